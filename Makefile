@@ -1,0 +1,44 @@
+# The two commands of this project: `make run` and `make test`.
+# Each first installs the Debian packages the build needs, then configures, builds and runs.
+
+BUILD_DIR ?= build
+BUILD_TYPE ?= RelWithDebInfo
+ARGS ?=
+
+PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-tools-dev \
+	qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev \
+	libsqlite3-dev sqlite3 fonts-inter fonts-noto-color-emoji xvfb xauth
+
+.PHONY: run test build deps configure clean bench
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+		echo "Installing:$$missing"; \
+		if [ "$$(id -u)" = 0 ]; then SUDO=""; else SUDO="sudo"; fi; \
+		$$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
+	fi
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) > /dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR)
+
+run: build
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+		echo "No display found: run 'xvfb-run -a $(BUILD_DIR)/zimble5 $(ARGS)', or '$(BUILD_DIR)/zimble5 --screenshot shot.png $(ARGS)' with QT_QPA_PLATFORM=offscreen."; \
+		exit 1; \
+	fi
+	@$(BUILD_DIR)/zimble5 $(ARGS)
+
+test: build
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+
+bench: build
+	@$(BUILD_DIR)/bench/bench_store
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,42 @@
+#include "Platform/Services/Localization.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+namespace platform {
+
+void Localization::install()
+{
+    static QTranslator* translator = nullptr;
+    if (translator)
+        return;
+    translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(), QStringLiteral("zimble5"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        translator->load(QStringLiteral(":/i18n/zimble5_en.qm"));
+    QCoreApplication::installTranslator(translator);
+}
+
+QString localized(const char* key)
+{
+    Localization::install();
+    return qtTrId(key);
+}
+
+QString localized(const QString& key)
+{
+    return localized(key.toUtf8().constData());
+}
+
+QString localizedCount(const char* key, int count)
+{
+    Localization::install();
+    return qtTrId(key, count);
+}
+
+QString localizedFormat(const char* key, const QString& argument)
+{
+    return localized(key).arg(argument);
+}
+
+} // namespace platform

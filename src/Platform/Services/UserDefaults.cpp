@@ -1,0 +1,79 @@
+#include "Platform/Services/UserDefaults.h"
+
+#include "Platform/Services/DataRoot.h"
+
+#include <QDir>
+
+namespace platform {
+
+namespace {
+std::unique_ptr<UserDefaults>& instance()
+{
+    static std::unique_ptr<UserDefaults> defaults;
+    return defaults;
+}
+} // namespace
+
+UserDefaults::UserDefaults(const QString& file)
+    : m_settings(std::make_unique<QSettings>(file, QSettings::IniFormat))
+{
+}
+
+UserDefaults& UserDefaults::standard()
+{
+    if (!instance()) {
+        const QString folder = DataRoot::preferencesPath();
+        QDir().mkpath(folder);
+        instance().reset(new UserDefaults(folder + QStringLiteral("/defaults.ini")));
+    }
+    return *instance();
+}
+
+void UserDefaults::reset()
+{
+    instance().reset();
+}
+
+bool UserDefaults::boolForKey(const QString& key) const
+{
+    return m_settings->value(key, false).toBool();
+}
+
+int UserDefaults::integerForKey(const QString& key) const
+{
+    return m_settings->value(key, 0).toInt();
+}
+
+QVariant UserDefaults::objectForKey(const QString& key) const
+{
+    return m_settings->value(key);
+}
+
+bool UserDefaults::contains(const QString& key) const
+{
+    return m_settings->contains(key);
+}
+
+void UserDefaults::setBool(bool value, const QString& key)
+{
+    setObject(value, key);
+}
+
+void UserDefaults::setInteger(int value, const QString& key)
+{
+    setObject(value, key);
+}
+
+void UserDefaults::setObject(const QVariant& value, const QString& key)
+{
+    m_settings->setValue(key, value);
+    m_settings->sync();
+}
+
+void UserDefaults::removeObject(const QString& key)
+{
+    m_settings->remove(key);
+    m_settings->sync();
+}
+
+} // namespace platform
