@@ -1,6 +1,7 @@
 #include "Platform/UI/SystemFont.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace platform {
 
