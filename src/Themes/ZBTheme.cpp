@@ -1,0 +1,98 @@
+#include "Themes/ZBTheme.h"
+
+#include "Platform/Services/ImageCatalogue.h"
+
+namespace {
+
+struct ThemeRow
+{
+    const char* displayName;
+    const char* themeImage;
+    const char* avatarPlaceholder;
+    const char* screenIdentifier;
+    QRgb highlightColour;
+    QList<ZBPostOption> postOptions;
+};
+
+using O = ZBPostOption;
+
+// One row per theme, in raw-value order. The LinkedIn screen's class is spelled
+// "ZBFakeLinedInVC", and its identifier must match it.
+const ThemeRow& row(ZBTheme theme)
+{
+    static const std::array<ThemeRow, 8> rows { {
+        { "Facebook", "im_theme_fb", "im_facebook_avatar", "ZBFakeFacebookVC", qRgb(48, 97, 200),
+          { O::name, O::date, O::content, O::image, O::link, O::linkDescription, O::likes, O::shares } },
+        { "Twitter", "im_theme_tw", "im_avatar_twitter", "ZBFakeTwitterVC", qRgb(70, 146, 218),
+          { O::name, O::date, O::content, O::image, O::likes, O::shares, O::comments } },
+        { "Instagram", "im_theme_insta", "im_avatar_insta", "ZBFakeInstagramVC", qRgb(0, 55, 106),
+          { O::name, O::date, O::content, O::image, O::likes } },
+        { "LinkedIn", "im_theme_li", "im_avatar_linkedin", "ZBFakeLinedInVC", qRgb(45, 100, 187),
+          { O::name, O::date, O::content, O::image, O::likes, O::shares, O::comments } },
+        { "TikTok (Post)", "im_theme_tik", "im_tiktok_avatar", "ZBFakeTikTokVC", qRgb(255, 255, 255),
+          { O::name, O::date, O::content, O::image, O::likes, O::shares, O::saves, O::comments } },
+        { "TikTok (Comments)", "im_theme_tik_alt", "im_tiktok_avatar", "ZBFakeTikTokCommentsVC", qRgb(255, 255, 255),
+          { O::name, O::image, O::comments } },
+        { "Dribbble", "im_theme_dribbble", "im_avatar_dribbble", "ZBFakeDribbbleVC", qRgb(216, 88, 136),
+          { O::name, O::content, O::image, O::likes, O::comments } },
+        { "Pinterest", "im_theme_pin", "im_avatar_placeholder", "ZBFakePinterestVC", qRgb(211, 45, 47),
+          { O::name, O::content, O::image, O::saves } },
+    } };
+    return rows[std::size_t(theme.rawValue())];
+}
+
+} // namespace
+
+std::optional<ZBTheme> ZBTheme::fromRawValue(int rawValue)
+{
+    if (rawValue < facebook || rawValue > pinterest)
+        return std::nullopt;
+    return ZBTheme(Case(rawValue));
+}
+
+const std::array<ZBTheme, 8>& ZBTheme::allCases()
+{
+    static const std::array<ZBTheme, 8> cases { facebook, twitter, instagram, linkedin,
+                                                tikTok, tikTokAlt, dribbble, pinterest };
+    return cases;
+}
+
+QString ZBTheme::displayName() const
+{
+    return QString::fromUtf8(row(*this).displayName);
+}
+
+QString ZBTheme::themeImageName() const
+{
+    return QString::fromLatin1(row(*this).themeImage);
+}
+
+QString ZBTheme::avatarPlaceholderName() const
+{
+    return QString::fromLatin1(row(*this).avatarPlaceholder);
+}
+
+QImage ZBTheme::themeImage(const QSize& size, qreal scale) const
+{
+    return platform::ImageCatalogue::image(themeImageName(), size, scale);
+}
+
+QImage ZBTheme::avatarPlaceholder(const QSize& size, qreal scale) const
+{
+    return platform::ImageCatalogue::image(avatarPlaceholderName(), size, scale);
+}
+
+QString ZBTheme::screenIdentifier() const
+{
+    return QString::fromLatin1(row(*this).screenIdentifier);
+}
+
+QColor ZBTheme::highlightColour() const
+{
+    return QColor(row(*this).highlightColour);
+}
+
+QList<ZBPostOption> ZBTheme::postOptions() const
+{
+    return row(*this).postOptions;
+}
