@@ -15,5 +15,77 @@
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
+    <message id="t_months_s" numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+    <message id="t_days_s" numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message id="t_hours_s" numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message id="t_minutes_s" numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message id="t_no_text">
+        <source>No text</source>
+        <translation>No text</translation>
+    </message>
+    <message id="t_title">
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message id="t_date_time">
+        <source>Date and time</source>
+        <translation>Date and time</translation>
+    </message>
+    <message id="t_content">
+        <source>Content</source>
+        <translation>Content</translation>
+    </message>
+    <message id="t_image">
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message id="t_link">
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message id="t_link_text">
+        <source>Link text</source>
+        <translation>Link text</translation>
+    </message>
+    <message id="t_likes">
+        <source>Likes</source>
+        <translation>Likes</translation>
+    </message>
+    <message id="t_shares">
+        <source>Shares</source>
+        <translation>Shares</translation>
+    </message>
+    <message id="t_saves">
+        <source>Saves</source>
+        <translation>Saves</translation>
+    </message>
+    <message id="t_comments">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
 </context>
 </TS>
