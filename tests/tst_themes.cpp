@@ -1,0 +1,199 @@
+#include "Platform/Services/ImageCatalogue.h"
+#include "Themes/ZBPostOption.h"
+#include "Themes/ZBTheme.h"
+
+#include <QSet>
+#include <QtTest>
+
+#include <unordered_set>
+
+Q_DECLARE_METATYPE(ZBTheme)
+Q_DECLARE_METATYPE(QList<ZBPostOption>)
+
+namespace {
+
+using O = ZBPostOption;
+
+bool hasVisiblePixels(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class ThemesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void conversionFromRawValue_data()
+    {
+        QTest::addColumn<int>("rawValue");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("facebook") << 0 << true << int(ZBTheme::facebook);
+        QTest::newRow("tikTokAlt") << 5 << true << int(ZBTheme::tikTokAlt);
+        QTest::newRow("pinterest") << 7 << true << int(ZBTheme::pinterest);
+        QTest::newRow("one past the end") << 8 << false << 0;
+        QTest::newRow("byte") << 255 << false << 0;
+        QTest::newRow("negative") << -1 << false << 0;
+        QTest::newRow("16-bit maximum") << 32767 << false << 0;
+        QTest::newRow("most negative") << std::numeric_limits<int>::min() << false << 0;
+    }
+
+    void conversionFromRawValue()
+    {
+        QFETCH(int, rawValue);
+        QFETCH(bool, valid);
+        QFETCH(int, expected);
+        const std::optional<ZBTheme> theme = ZBTheme::fromRawValue(rawValue);
+        QCOMPARE(theme.has_value(), valid);
+        if (valid)
+            QCOMPARE(int(*theme), expected);
+    }
+
+    void allCasesAreInRawValueOrderAndRoundTrip()
+    {
+        const auto& cases = ZBTheme::allCases();
+        QCOMPARE(cases.size(), std::size_t(8));
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            QCOMPARE(cases[i].rawValue(), std::int16_t(i));
+            QCOMPARE(ZBTheme::fromRawValue(int(i)), std::optional<ZBTheme>(cases[i]));
+        }
+    }
+
+    void equalityAndHashingByCase()
+    {
+        QSet<ZBTheme> qtSet;
+        std::unordered_set<ZBTheme> stdSet;
+        for (ZBTheme theme : ZBTheme::allCases()) {
+            qtSet.insert(theme);
+            stdSet.insert(theme);
+        }
+        qtSet.insert(ZBTheme::twitter);
+        stdSet.insert(ZBTheme::twitter);
+        QCOMPARE(qtSet.size(), 8);
+        QCOMPARE(stdSet.size(), std::size_t(8));
+        QVERIFY(ZBTheme(ZBTheme::tikTok) != ZBTheme(ZBTheme::tikTokAlt));
+    }
+
+    void perThemeValues_data()
+    {
+        QTest::addColumn<ZBTheme>("theme");
+        QTest::addColumn<QString>("displayName");
+        QTest::addColumn<QString>("themeImage");
+        QTest::addColumn<QString>("avatarPlaceholder");
+        QTest::addColumn<QString>("screenIdentifier");
+        QTest::addColumn<QColor>("highlightColour");
+        QTest::addColumn<QList<ZBPostOption>>("postOptions");
+
+        QTest::newRow("facebook") << ZBTheme(ZBTheme::facebook) << "Facebook" << "im_theme_fb" << "im_facebook_avatar"
+            << "ZBFakeFacebookVC" << QColor(48, 97, 200)
+            << QList<ZBPostOption> { O::name, O::date, O::content, O::image, O::link, O::linkDescription, O::likes, O::shares };
+        QTest::newRow("twitter") << ZBTheme(ZBTheme::twitter) << "Twitter" << "im_theme_tw" << "im_avatar_twitter"
+            << "ZBFakeTwitterVC" << QColor(70, 146, 218)
+            << QList<ZBPostOption> { O::name, O::date, O::content, O::image, O::likes, O::shares, O::comments };
+        QTest::newRow("instagram") << ZBTheme(ZBTheme::instagram) << "Instagram" << "im_theme_insta" << "im_avatar_insta"
+            << "ZBFakeInstagramVC" << QColor(0, 55, 106)
+            << QList<ZBPostOption> { O::name, O::date, O::content, O::image, O::likes };
+        QTest::newRow("linkedin") << ZBTheme(ZBTheme::linkedin) << "LinkedIn" << "im_theme_li" << "im_avatar_linkedin"
+            << "ZBFakeLinedInVC" << QColor(45, 100, 187)
+            << QList<ZBPostOption> { O::name, O::date, O::content, O::image, O::likes, O::shares, O::comments };
+        QTest::newRow("tikTok") << ZBTheme(ZBTheme::tikTok) << "TikTok (Post)" << "im_theme_tik" << "im_tiktok_avatar"
+            << "ZBFakeTikTokVC" << QColor(Qt::white)
+            << QList<ZBPostOption> { O::name, O::date, O::content, O::image, O::likes, O::shares, O::saves, O::comments };
+        QTest::newRow("tikTokAlt") << ZBTheme(ZBTheme::tikTokAlt) << "TikTok (Comments)" << "im_theme_tik_alt"
+            << "im_tiktok_avatar" << "ZBFakeTikTokCommentsVC" << QColor(Qt::white)
+            << QList<ZBPostOption> { O::name, O::image, O::comments };
+        QTest::newRow("dribbble") << ZBTheme(ZBTheme::dribbble) << "Dribbble" << "im_theme_dribbble" << "im_avatar_dribbble"
+            << "ZBFakeDribbbleVC" << QColor(216, 88, 136)
+            << QList<ZBPostOption> { O::name, O::content, O::image, O::likes, O::comments };
+        QTest::newRow("pinterest") << ZBTheme(ZBTheme::pinterest) << "Pinterest" << "im_theme_pin" << "im_avatar_placeholder"
+            << "ZBFakePinterestVC" << QColor(211, 45, 47)
+            << QList<ZBPostOption> { O::name, O::content, O::image, O::saves };
+    }
+
+    void perThemeValues()
+    {
+        QFETCH(ZBTheme, theme);
+        QFETCH(QString, displayName);
+        QFETCH(QString, themeImage);
+        QFETCH(QString, avatarPlaceholder);
+        QFETCH(QString, screenIdentifier);
+        QFETCH(QColor, highlightColour);
+        QFETCH(QList<ZBPostOption>, postOptions);
+        QCOMPARE(theme.displayName(), displayName);
+        QCOMPARE(theme.themeImageName(), themeImage);
+        QCOMPARE(theme.avatarPlaceholderName(), avatarPlaceholder);
+        QCOMPARE(theme.screenIdentifier(), screenIdentifier);
+        QCOMPARE(theme.highlightColour(), highlightColour);
+        QCOMPARE(theme.highlightColour().alpha(), 255);
+        QCOMPARE(theme.postOptions(), postOptions);
+    }
+
+    void displayNamesDoNotFollowTheLanguage()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(ZBTheme(ZBTheme::tikTokAlt).displayName(), QStringLiteral("TikTok (Comments)"));
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void picturesRender_data()
+    {
+        QTest::addColumn<ZBTheme>("theme");
+        for (ZBTheme theme : ZBTheme::allCases())
+            QTest::newRow(qPrintable(theme.themeImageName())) << theme;
+    }
+
+    // The chooser and the comment cells rely on these lookups never failing.
+    void picturesRender()
+    {
+        QFETCH(ZBTheme, theme);
+        QVERIFY(platform::ImageCatalogue::contains(theme.themeImageName()));
+        QVERIFY(platform::ImageCatalogue::contains(theme.avatarPlaceholderName()));
+        const QImage preview = theme.themeImage(QSize(90, 160), 2.0);
+        const QImage avatar = theme.avatarPlaceholder(QSize(40, 40), 2.0);
+        QCOMPARE(preview.size(), QSize(180, 320));
+        QCOMPARE(avatar.size(), QSize(80, 80));
+        QVERIFY(hasVisiblePixels(preview));
+        QVERIFY(hasVisiblePixels(avatar));
+        // Placeholders are round: the corners stay clear.
+        QCOMPARE(qAlpha(avatar.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(avatar.pixel(79, 79)), 0);
+    }
+
+    void postOptionTitles_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("name") << int(O::name) << "t_title";
+        QTest::newRow("date") << int(O::date) << "t_date_time";
+        QTest::newRow("content") << int(O::content) << "t_content";
+        QTest::newRow("image") << int(O::image) << "t_image";
+        QTest::newRow("link") << int(O::link) << "t_link";
+        QTest::newRow("linkDescription") << int(O::linkDescription) << "t_link_text";
+        QTest::newRow("likes") << int(O::likes) << "t_likes";
+        QTest::newRow("shares") << int(O::shares) << "t_shares";
+        QTest::newRow("saves") << int(O::saves) << "t_saves";
+        QTest::newRow("comments") << int(O::comments) << "t_comments";
+    }
+
+    void postOptionTitles()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, key);
+        const ZBPostOption postOption { ZBPostOption::Case(option) };
+        QCOMPARE(postOption.rawValue(), std::uint8_t(option));
+        QCOMPARE(QString::fromLatin1(postOption.titleKey()), key);
+        // A key missing from the tables would show as the key itself.
+        QVERIFY(!postOption.title().isEmpty());
+        QVERIFY(postOption.title() != key);
+    }
+};
+
+QTEST_MAIN(ThemesTest)
+#include "tst_themes.moc"
