@@ -87,5 +87,29 @@
         <source>Comments</source>
         <translation>Comments</translation>
     </message>
+    <message id="t_fake_author_t_1">
+        <source>Maya Fernwood</source>
+        <translation>Maya Fernwood</translation>
+    </message>
+    <message id="t_fake_author_t_2">
+        <source>Oliver Quill</source>
+        <translation>Oliver Quill</translation>
+    </message>
+    <message id="t_fake_author_t_3">
+        <source>Priya Sunday</source>
+        <translation>Priya Sunday</translation>
+    </message>
+    <message id="t_fake_author_s_1">
+        <source>Weekend baker and plant collector</source>
+        <translation>Weekend baker and plant collector</translation>
+    </message>
+    <message id="t_fake_author_s_2">
+        <source>Travels with a sketchbook</source>
+        <translation>Travels with a sketchbook</translation>
+    </message>
+    <message id="t_fake_author_s_3">
+        <source>Coffee, code and cats</source>
+        <translation>Coffee, code and cats</translation>
+    </message>
 </context>
 </TS>
