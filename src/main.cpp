@@ -1,7 +1,160 @@
+#include "Controllers/App/AppDelegate.h"
+#include "Platform/Services/DataRoot.h"
+#include "Platform/UI/Animator.h"
+#include "Platform/UI/Window.h"
+
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+enum ExitCode { ok = 0, failure = 1, usage = 2 };
+
+struct Options
+{
+    QString dataDir;
+    QString screenshot;
+    double scale = 3.0;
+};
+
+void printLine(FILE* stream, const QString& line)
+{
+    std::fprintf(stream, "%s\n", line.toLocal8Bit().constData());
+}
+
+// Screenshots need no screen: without a display, render offscreen.
+void chooseOffscreenWhenHeadless(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
+        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        return;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--screenshot" || arg.startsWith("--screenshot=") || arg == "--help" || arg == "-h"
+            || arg == "--version" || arg == "-v") {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return;
+        }
+    }
+}
+
+bool parseOptions(QCommandLineParser& parser, const QStringList& arguments, Options& options, int& exitCode)
+{
+    parser.setApplicationDescription(QStringLiteral("Make mock social-media posts and export them as pictures."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption dataDirOption(QStringLiteral("data-dir"),
+                                           QStringLiteral("Keep every piece of state (records, pictures, settings, album) under <dir>."),
+                                           QStringLiteral("dir"));
+    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
+                                              QStringLiteral("Render the window to a PNG <file> once start-up has settled, then quit."),
+                                              QStringLiteral("file"));
+    const QCommandLineOption scaleOption(QStringLiteral("scale"),
+                                         QStringLiteral("Pixels per point of rendered pictures (default 3)."),
+                                         QStringLiteral("n"), QStringLiteral("3"));
+    parser.addOptions({ dataDirOption, screenshotOption, scaleOption });
+
+    if (!parser.parse(arguments)) {
+        printLine(stderr, parser.errorText());
+        printLine(stderr, parser.helpText());
+        exitCode = usage;
+        return false;
+    }
+    if (parser.isSet(helpOption)) {
+        printLine(stdout, parser.helpText());
+        exitCode = ok;
+        return false;
+    }
+    if (parser.isSet(versionOption)) {
+        printLine(stdout, QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
+        exitCode = ok;
+        return false;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        printLine(stderr, QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first()));
+        printLine(stderr, parser.helpText());
+        exitCode = usage;
+        return false;
+    }
+    bool scaleOk = false;
+    options.scale = parser.value(scaleOption).toDouble(&scaleOk);
+    if (!scaleOk || options.scale < 1 || options.scale > 8) {
+        printLine(stderr, QStringLiteral("--scale must be a number from 1 to 8."));
+        exitCode = usage;
+        return false;
+    }
+    options.dataDir = parser.value(dataDirOption);
+    options.screenshot = parser.value(screenshotOption);
+    return true;
+}
+
+bool screenshotTargetWritable(const QString& file)
+{
+    const QFileInfo info(file);
+    if (info.exists())
+        return info.isFile() && info.isWritable();
+    const QFileInfo folder(info.absolutePath());
+    return folder.isDir() && folder.isWritable();
+}
+
+int writeScreenshot(const QString& file, double scale)
+{
+    platform::Animator::waitUntilIdle();
+    platform::Window* window = platform::Window::keyWindow();
+    if (!window) {
+        printLine(stderr, QStringLiteral("No window to render."));
+        return failure;
+    }
+    QImageWriter writer(file, "png");
+    if (!writer.write(window->renderImage(scale))) {
+        printLine(stderr, QStringLiteral("Cannot write the screenshot %1: %2").arg(file, writer.errorString()));
+        return failure;
+    }
+    return ok;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    chooseOffscreenWhenHeadless(argc, argv);
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("zimble5"));
+    QApplication::setApplicationVersion(QStringLiteral(ZIMBLE_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("brisko"));
+
+    QCommandLineParser parser;
+    Options options;
+    int exitCode = ok;
+    if (!parseOptions(parser, QApplication::arguments(), options, exitCode))
+        return exitCode;
+
+    if (!options.screenshot.isEmpty() && !screenshotTargetWritable(options.screenshot)) {
+        printLine(stderr, QStringLiteral("Cannot write the screenshot %1.").arg(options.screenshot));
+        return failure;
+    }
+    if (!options.dataDir.isEmpty())
+        platform::DataRoot::setPath(options.dataDir);
+    QString error;
+    if (!platform::DataRoot::ensureWritable(&error)) {
+        printLine(stderr, QStringLiteral("Cannot use the data folder: %1.").arg(error));
+        return failure;
+    }
+
+    AppDelegate delegate;
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    delegate.didFinishLaunching();
+
+    if (!options.screenshot.isEmpty()) {
+        const int result = writeScreenshot(options.screenshot, options.scale);
+        delegate.applicationWillTerminate();
+        return result;
+    }
+    return app.exec();
 }

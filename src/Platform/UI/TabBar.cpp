@@ -18,6 +18,8 @@ const QColor badgeColour(255, 59, 48);
 
 QImage tinted(const QImage& image, const QColor& colour)
 {
+    if (image.isNull())
+        return image;
     QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&result);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);

@@ -73,13 +73,23 @@ void Window::setRootViewController(ViewController* controller)
 {
     if (controller == m_root)
         return;
+    // Loading a screen may itself replace the root (a first screen that hands over
+    // at once); the later replacement wins.
+    const int generation = ++m_rootGeneration;
+    if (controller) {
+        controller->setParent(this);
+        controller->view();
+        if (generation != m_rootGeneration) {
+            controller->deleteLater();
+            return;
+        }
+    }
     ViewController* old = m_root;
     const bool visible = isVisible();
     if (old && visible)
         old->beginAppearanceTransition(false, false);
     m_root = controller;
     if (controller) {
-        controller->setParent(this);
         View* rootView = controller->view();
         rootView->setParent(this);
         rootView->setGeometry(rect());

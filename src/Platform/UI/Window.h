@@ -59,6 +59,7 @@ private:
     QPointer<View> m_fadeOverlay;
     QMargins m_safeArea = phoneSafeArea;
     bool m_statusBarShown = true;
+    int m_rootGeneration = 0;
 };
 
 // Activates every pending layout under `widget`, so that a render sees final geometry.

@@ -1,0 +1,63 @@
+#include "Controllers/App/AppDelegate.h"
+
+#include "Controllers/App/ZBMainStoryboard.h"
+#include "Controllers/App/NCPhotoLibrary.h"
+#include "Platform/UI/Storyboard.h"
+#include "Platform/UI/Window.h"
+
+namespace {
+QPointer<AppDelegate>& sharedDelegate()
+{
+    static QPointer<AppDelegate> delegate;
+    return delegate;
+}
+
+const char* const albumTitle = "Zimble 5";
+} // namespace
+
+AppDelegate::AppDelegate(QObject* parent)
+    : QObject(parent)
+{
+    sharedDelegate() = this;
+}
+
+AppDelegate::~AppDelegate()
+{
+    delete m_window;
+}
+
+AppDelegate* AppDelegate::shared()
+{
+    return sharedDelegate();
+}
+
+bool AppDelegate::didFinishLaunching()
+{
+    setupOnLaunch();
+    platform::Storyboard* main = ZBMainStoryboard::main();
+    m_window = new platform::Window;
+    m_window->setWindowTitle(QString::fromUtf8(albumTitle));
+    m_window->setRootViewController(main->instantiateInitialViewController());
+    m_window->makeKeyAndVisible();
+    return true;
+}
+
+bool AppDelegate::setupOnLaunch()
+{
+    NCPhotoLibrary::setAlbumName(QString::fromUtf8(albumTitle));
+    return true;
+}
+
+void AppDelegate::showMainInterface()
+{
+    if (!m_window)
+        return;
+    m_window->addFadeTransition(mainInterfaceFadeDuration);
+    platform::ViewController* tabs = ZBMainStoryboard::main()->instantiateViewController(QStringLiteral("ZBTabBarController"));
+    m_window->setRootViewController(tabs);
+    m_window->makeKeyAndVisible();
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "Platform/UI/Window.h"
+
+// Starts the application: prepares what the screens need, opens the window on the
+// first screen, and saves pending record changes when the application ends.
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AppDelegate(QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    static AppDelegate* shared();
+
+    bool didFinishLaunching();
+    bool setupOnLaunch();
+    void showMainInterface();
+    void applicationWillTerminate();
+
+    platform::Window* window() const { return m_window; }
+
+    static constexpr double mainInterfaceFadeDuration = 0.15;
+
+private:
+    QPointer<platform::Window> m_window;
+};

@@ -1,0 +1,69 @@
+#include "Controllers/App/ZBMainStoryboard.h"
+
+#include "Controllers/App/ZBInitialVC.h"
+#include "Controllers/App/ZBNavigationController.h"
+#include "Controllers/App/ZBTabBarController.h"
+#include "Platform/Services/Localization.h"
+#include "Platform/UI/Storyboard.h"
+
+#include <QCoreApplication>
+
+namespace {
+struct TabScreen
+{
+    const char* identifier;
+    const char* titleKey;
+    const char* icon;
+    const char* selectedIcon;
+};
+
+// The screens inside the tabs, in tab order, each wrapped in its own navigation bar.
+const TabScreen tabScreens[] = {
+    { "ZBListVC", "t_posts", "ic_tab_posts", "ic_tab_posts_selected" },
+    { "ZBAuhtorsVC", "t_authors", "ic_tab_authors", "ic_tab_authors_selected" },
+    { "ZBSettingsTVC", "t_settings", "ic_tab_settings", "ic_tab_settings_selected" },
+};
+} // namespace
+
+platform::Storyboard* ZBMainStoryboard::main()
+{
+    if (platform::Storyboard* existing = platform::Storyboard::named(QStringLiteral("Main")))
+        return existing;
+    auto* storyboard = new platform::Storyboard(QStringLiteral("Main"), QCoreApplication::instance());
+    registerScreens(storyboard);
+    return storyboard;
+}
+
+void ZBMainStoryboard::registerScreens(platform::Storyboard* storyboard)
+{
+    storyboard->registerScreen(QStringLiteral("ZBInitialVC"), [] { return new ZBInitialVC; });
+    storyboard->registerScreen(QStringLiteral("ZBTabBarController"),
+                               [storyboard] { return makeTabBarController(storyboard); });
+    storyboard->setInitialScreen(QStringLiteral("ZBInitialVC"));
+}
+
+platform::ViewController* ZBMainStoryboard::makeTabBarController(platform::Storyboard* storyboard)
+{
+    auto* tabs = new ZBTabBarController;
+    QList<platform::ViewController*> controllers;
+    for (const TabScreen& screen : tabScreens) {
+        const QString identifier = QString::fromLatin1(screen.identifier);
+        platform::ViewController* content = storyboard->instantiateViewController(identifier);
+        // A tab whose screen is not part of this build shows an empty page under its bar.
+        if (!content) {
+            content = new platform::ViewController;
+            content->setObjectName(identifier);
+            content->setStoryboard(storyboard);
+            content->setTitle(platform::localized(screen.titleKey));
+        }
+        auto* navigation = new ZBNavigationController(content);
+        navigation->setStoryboard(storyboard);
+        platform::TabBarItem item;
+        item.imageName = QString::fromLatin1(screen.icon);
+        item.selectedImageName = QString::fromLatin1(screen.selectedIcon);
+        navigation->setTabBarItem(item);
+        controllers.append(navigation);
+    }
+    tabs->setViewControllers(controllers);
+    return tabs;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The five editions of the application; this one is zimble5. The others are shown
+// in settings, and the ones the user has not looked at yet badge the settings tab.
+class ZBPromoter
+{
+public:
+    enum Edition { zimble1 = 0, zimble2, zimble3, zimble4, zimble5 };
+
+    static QList<Edition> allEditions();
+    static QString nameKey(Edition edition);
+    static QString iconName(Edition edition);
+    static QString bundleIdentifier(Edition edition);
+    static QString visitedKey(Edition edition);
+
+    static QString ownBundleIdentifier();
+    static Edition currentEdition();
+    static QList<Edition> otherEditions();
+    // zimble4 is retired and always counts as visited.
+    static bool isVisited(Edition edition);
+    static void setVisited(Edition edition);
+    static int unvisitedCount();
+};
