@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Model/RecordPointers.h"
+#include "Model/ZBRecord.h"
+
+// A reusable author profile that posts and comments point to.
+class Author : public ZBRecord
+{
+public:
+    static inline const QString entityName = QStringLiteral("Author");
+
+    static AuthorPtr insert(platform::store::ManagedObjectContext* context);
+    static QList<AuthorPtr> fetchAll(platform::store::ManagedObjectContext* context);
+
+    std::optional<QString> avatar() const;
+    void setAvatar(const std::optional<QString>& avatar);
+    std::optional<QString> name() const;
+    void setName(const std::optional<QString>& name);
+    qint16 statusId() const;
+    void setStatusId(qint16 statusId);
+    std::optional<QString> subtitle() const;
+    void setSubtitle(const std::optional<QString>& subtitle);
+    double timestamp() const;
+    void setTimestamp(double seconds);
+    bool verified() const;
+    void setVerified(bool verified);
+
+    QList<CommentPtr> comments() const;
+    QList<FakePtr> fakes() const;
+};

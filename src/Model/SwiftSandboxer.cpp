@@ -1,0 +1,100 @@
+#include "Model/SwiftSandboxer.h"
+
+#include "Platform/Services/DataRoot.h"
+#include "Platform/Services/DebugLog.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+const QString folderName = QStringLiteral("Photos");
+
+QString pathFor(const QString& name)
+{
+    return SwiftSandboxer::photosDirectory() + QLatin1Char('/') + name + QStringLiteral(".png");
+}
+
+QString refusal(const QString& name)
+{
+    return QStringLiteral("\"%1\" is not a plain file name").arg(QString(name).replace(QChar(0), QStringLiteral("\\0")));
+}
+} // namespace
+
+bool SwiftSandboxer::isValidName(const QString& name)
+{
+    // Names come from records, which are outside input once a store is shared or damaged.
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+QString SwiftSandboxer::photosDirectory()
+{
+    const QString path = platform::DataRoot::documentsPath() + QLatin1Char('/') + folderName;
+    if (QFileInfo::exists(path))
+        return path;
+    // The documents folder is the platform's; only the folder of pictures is ours.
+    std::error_code error;
+    const std::filesystem::path documents = QFile::encodeName(platform::DataRoot::documentsPath()).toStdString();
+    std::filesystem::create_directories(documents, error);
+    if (!error)
+        std::filesystem::create_directory(documents / folderName.toStdString(), error);
+    if (error)
+        platform::DebugLog::write(QStringLiteral("Unable to create directory: ") + path + QStringLiteral(": ")
+                                  + QString::fromStdString(error.message()));
+    return path;
+}
+
+void SwiftSandboxer::saveImage(const QImage& image, const QString& name)
+{
+    if (!isValidName(name)) {
+        platform::DebugLog::write(QStringLiteral("Image save error: ") + refusal(name));
+        return;
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "PNG")) {
+        platform::DebugLog::write(QStringLiteral("Image save error: the picture cannot be encoded as PNG"));
+        return;
+    }
+    QSaveFile file(pathFor(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
+        platform::DebugLog::write(QStringLiteral("Image save error: ") + file.errorString());
+        return;
+    }
+    platform::DebugLog::write(QStringLiteral("Image saved [") + name + QStringLiteral("]!"));
+}
+
+QImage SwiftSandboxer::loadImage(const QString& name)
+{
+    if (!isValidName(name))
+        return {};
+    return QImage(pathFor(name), "PNG");
+}
+
+bool SwiftSandboxer::imageExists(const QString& name)
+{
+    return isValidName(name) && QFileInfo::exists(pathFor(name));
+}
+
+void SwiftSandboxer::removeImage(const QString& name)
+{
+    if (!isValidName(name)) {
+        platform::DebugLog::write(QStringLiteral("Remove file error: ") + refusal(name));
+        return;
+    }
+    removeFile(pathFor(name));
+}
+
+void SwiftSandboxer::removeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.remove())
+        platform::DebugLog::write(QStringLiteral("Remove file error: ") + file.errorString());
+}

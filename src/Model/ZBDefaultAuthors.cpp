@@ -1,0 +1,34 @@
+#include "Model/ZBDefaultAuthors.h"
+
+#include "Model/Author.h"
+#include "Model/SwiftSandboxer.h"
+#include "Model/ZBCoreData.h"
+#include "Platform/Services/ImageCatalogue.h"
+#include "Platform/Services/Localization.h"
+#include "Platform/Services/UserDefaults.h"
+
+namespace {
+const QString generatedFlag = QStringLiteral("com.brisko.zimble5.authors.generate");
+constexpr int defaultAuthorCount = 3;
+// Avatars are drawn in circles of many sizes; this is enough for the largest.
+constexpr QSize avatarSize(400, 400);
+} // namespace
+
+void generateDefaultAuthors()
+{
+    auto& defaults = platform::UserDefaults::standard();
+    if (defaults.boolForKey(generatedFlag))
+        return;
+    platform::store::ManagedObjectContext* context = ZBCoreData::shared().managedObjectContext();
+    for (int number = 1; number <= defaultAuthorCount; ++number) {
+        const QString picture = QStringLiteral("im_fake_author_") + QString::number(number);
+        AuthorPtr author = Author::insert(context);
+        author->setName(platform::localized(QStringLiteral("t_fake_author_t_") + QString::number(number)));
+        author->setSubtitle(platform::localized(QStringLiteral("t_fake_author_s_") + QString::number(number)));
+        author->setAvatar(picture);
+        author->setVerified(true);
+        SwiftSandboxer::saveImage(platform::ImageCatalogue::image(picture, avatarSize), picture);
+        author->saveContext();
+    }
+    defaults.setBool(true, generatedFlag);
+}

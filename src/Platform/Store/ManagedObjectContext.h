@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Platform/Store/ManagedObject.h"
+#include "Platform/Store/ManagedObjectModel.h"
+#include "Platform/Store/PersistentStore.h"
+
+#include <QHash>
+#include <QList>
+#include <QLoggingCategory>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+Q_DECLARE_LOGGING_CATEGORY(lcStore)
+
+namespace platform::store {
+
+// The records of one store file, held for the life of the context: one object per
+// stored record, the changes not yet saved, and the save that writes all of them
+// in one transaction. Used from one thread.
+class ManagedObjectContext
+{
+public:
+    // Opens (creating or migrating as needed) the store at `path`; nullptr and
+    // `error` when it cannot be opened, in which case the file is left as it was.
+    static std::unique_ptr<ManagedObjectContext> open(const QString& path,
+                                                      std::shared_ptr<const ManagedObjectModel> model,
+                                                      const QList<std::shared_ptr<ManagedObjectModel>>& olderVersions,
+                                                      QString* error);
+    ~ManagedObjectContext();
+    ManagedObjectContext(const ManagedObjectContext&) = delete;
+    ManagedObjectContext& operator=(const ManagedObjectContext&) = delete;
+
+    const ManagedObjectModel& model() const { return *m_model; }
+    const QString& storePath() const { return m_store->path(); }
+
+    // A new record of the entity with every number zero and every text and link
+    // absent; it is written by the next save.
+    std::shared_ptr<ManagedObject> insertNewObject(const QString& entityName);
+    // Every record of the entity: the stored ones (fully loaded, their links not)
+    // and the inserted ones, without those deleted. No defined order.
+    QList<std::shared_ptr<ManagedObject>> fetchAll(const QString& entityName, QString* error = nullptr);
+    // Marks the record deleted and lets go of every link to and from it.
+    void deleteObject(const std::shared_ptr<ManagedObject>& object);
+
+    bool hasChanges() const;
+    // Writes every pending change in one transaction and returns once it is on
+    // disk. On failure nothing is written and the changes stay pending.
+    bool save(QString* error = nullptr);
+
+    // How many records the context holds in memory.
+    int registeredObjectCount() const;
+
+private:
+    friend class ManagedObject;
+
+    ManagedObjectContext(std::shared_ptr<const ManagedObjectModel> model, std::unique_ptr<PersistentStore> store);
+    ManagedObject* registeredObject(const EntityDescription& entity, qint64 rowId) const;
+    ManagedObject* objectForRow(const EntityDescription& entity, qint64 rowId);
+    ManagedObject* materialize(QHash<qint64, std::shared_ptr<ManagedObject>>& registered, const EntityDescription& entity,
+                               qint64 rowId, std::vector<QVariant>&& values);
+    void loadMembers(ManagedObject* owner, const PropertyDescription& link);
+    std::vector<QVariant> valuesToStore(const ManagedObject* object,
+                                        const QHash<const ManagedObject*, qint64>& assigned) const;
+    bool writeChanges(QHash<const ManagedObject*, qint64>* assigned, QString* error);
+
+    std::shared_ptr<const ManagedObjectModel> m_model;
+    std::unique_ptr<PersistentStore> m_store;
+    QHash<const EntityDescription*, QHash<qint64, std::shared_ptr<ManagedObject>>> m_registered;
+    std::vector<std::shared_ptr<ManagedObject>> m_inserted;
+    QSet<ManagedObject*> m_updated;
+    std::vector<std::shared_ptr<ManagedObject>> m_deleted;
+    QString m_temporaryPrefix;
+    quint64 m_nextTemporary = 1;
+};
+
+} // namespace platform::store
