@@ -1,13 +1,8 @@
 #include "Controllers/App/ZBInitialVC.h"
 
 #include "Controllers/App/AppDelegate.h"
-#include "Platform/UI/ImageView.h"
 
-#include <QVBoxLayout>
-
-namespace {
-constexpr int markSize = 96;
-}
+#include "ui_ZBInitialVC.h"
 
 ZBInitialVC::ZBInitialVC(QObject* parent)
     : platform::ViewController(parent)
@@ -16,14 +11,15 @@ ZBInitialVC::ZBInitialVC(QObject* parent)
 
 void ZBInitialVC::loadView(platform::View* view)
 {
-    // The application's mark in the middle of a white screen, as the launch screen shows it.
-    auto* layout = new QVBoxLayout(view);
-    auto* mark = new platform::ImageView(view);
-    mark->setObjectName(QStringLiteral("imageViewMark"));
-    mark->setFixedSize(markSize, markSize);
-    mark->setContentMode(platform::ImageView::ContentMode::ScaleAspectFit);
-    mark->setImageNamed(QStringLiteral("ic_zimble_5"));
-    layout->addWidget(mark, 0, Qt::AlignCenter);
+    Ui::ZBInitialVC layout;
+    layout.setupUi(view);
+    layout.layoutRoot->setAlignment(layout.imageViewMark, Qt::AlignCenter);
+}
+
+void ZBInitialVC::bindOutlets()
+{
+    bindOutlet(activityIndicator, "activityIndicator");
+    bindOutlet(imageViewMark, "imageViewMark");
 }
 
 void ZBInitialVC::viewDidLoad()

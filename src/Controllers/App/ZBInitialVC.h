@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Platform/UI/ImageView.h"
 #include "Platform/UI/ViewController.h"
+
+#include <QPointer>
 
 // The first screen: it hands over to the tabs at once, behind a short fade.
 class ZBInitialVC : public platform::ViewController
@@ -10,7 +13,12 @@ class ZBInitialVC : public platform::ViewController
 public:
     explicit ZBInitialVC(QObject* parent = nullptr);
 
+    // Shown by layouts that have one; never started.
+    QPointer<platform::View> activityIndicator;
+    QPointer<platform::ImageView> imageViewMark;
+
 protected:
     void loadView(platform::View* view) override;
+    void bindOutlets() override;
     void viewDidLoad() override;
 };

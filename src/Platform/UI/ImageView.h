@@ -11,6 +11,8 @@ namespace platform {
 class ImageView : public View
 {
     Q_OBJECT
+    // Lets layout files name a catalogue picture.
+    Q_PROPERTY(QString imageName READ imageName WRITE setImageName)
 
 public:
     enum class ContentMode { ScaleAspectFill, ScaleAspectFit, ScaleToFill, Center };
@@ -21,6 +23,8 @@ public:
     void setImage(const QImage& image);
     // A picture from the catalogue, rendered sharp for this view's size.
     void setImageNamed(const QString& name);
+    QString imageName() const { return m_name; }
+    void setImageName(const QString& name) { setImageNamed(name); } // the name layout files use
 
     ContentMode contentMode() const { return m_mode; }
     void setContentMode(ContentMode mode);

@@ -1,0 +1,113 @@
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Runs the application as a person would from a shell.
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    static Run run(const QStringList& arguments)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(ZIMBLE_BINARY), arguments);
+        if (!process.waitForFinished(60000))
+            return {};
+        return { process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+                 QString::fromLocal8Bit(process.readAllStandardError()) };
+    }
+
+    static int countDistinctColours(const QImage& image)
+    {
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 17)
+            for (int x = 0; x < image.width(); x += 13)
+                colours.insert(image.pixel(x, y));
+        return int(colours.size());
+    }
+
+private Q_SLOTS:
+    void screenshotOfTheTabsAtEachScale_data()
+    {
+        QTest::addColumn<QStringList>("scaleArguments");
+        QTest::addColumn<QSize>("expectedSize");
+        QTest::newRow("default scale") << QStringList() << QSize(1170, 2532);
+        QTest::newRow("scale 1") << QStringList({ "--scale", "1" }) << QSize(390, 844);
+    }
+
+    void screenshotOfTheTabsAtEachScale()
+    {
+        QFETCH(QStringList, scaleArguments);
+        QFETCH(QSize, expectedSize);
+        QTemporaryDir dir;
+        const QString shot = dir.filePath("shot.png");
+        const Run result = run(QStringList({ "--data-dir", dir.filePath("data"), "--screenshot", shot }) + scaleArguments);
+        QCOMPARE(result.exitCode, 0);
+        QImage image(shot);
+        QCOMPARE(image.size(), expectedSize);
+        QVERIFY(countDistinctColours(image) > 4);
+        // The navigation bar under the status bar is the accent colour, the content below it white.
+        const double s = expectedSize.width() / 390.0;
+        QCOMPARE(QColor(image.pixel(int(200 * s), int(85 * s))), QColor(255, 71, 87));
+        QCOMPARE(QColor(image.pixel(int(200 * s), int(400 * s))), QColor(Qt::white));
+        // State went under the data folder given.
+        QVERIFY(QDir(dir.filePath("data/Preferences")).exists());
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("unknown option") << QStringList({ "--no-such-option" }) << 2;
+        QTest::newRow("stray argument") << QStringList({ "stray" }) << 2;
+        QTest::newRow("bad scale") << QStringList({ "--scale", "zero" }) << 2;
+        QTest::newRow("data folder under a file") << QStringList({ "--data-dir", "/proc/version/data" }) << 1;
+    }
+
+    void refusals()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        const Run result = run(arguments);
+        QCOMPARE(result.exitCode, exitCode);
+        QVERIFY(!result.err.trimmed().isEmpty());
+    }
+
+    void unwritableScreenshotWritesNothing()
+    {
+        QTemporaryDir dir;
+        const QString data = dir.filePath("data");
+        const Run result = run({ "--data-dir", data, "--screenshot", dir.filePath("missing/folder/shot.png") });
+        QVERIFY(result.exitCode != 0);
+        QCOMPARE(result.err.trimmed().count('\n'), 0);
+        QVERIFY(!QDir(data).exists());
+    }
+
+    void helpAndVersion()
+    {
+        const Run help = run({ "--help" });
+        QCOMPARE(help.exitCode, 0);
+        for (const char* option : { "--data-dir", "--screenshot", "--scale", "--version" })
+            QVERIFY2(help.out.contains(QLatin1String(option)), option);
+        const Run version = run({ "--version" });
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY(version.out.startsWith(QLatin1String("zimble5 ")));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
