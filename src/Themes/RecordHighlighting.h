@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Platform/UI/AttributedString.h"
+
+class Fake;
+class Comment;
+
+// Post and comment texts highlighted in the look of their post. A missing text
+// shows the "no text" wording, highlighted like any other.
+
+// In the post's own theme; a theme number outside the known looks (only a damaged
+// store holds one) falls back to the first look.
+platform::AttributedString highlightedPost(const Fake& fake);
+// In the theme of the comment's post, or of the first look for a reply, which
+// belongs to no post.
+platform::AttributedString highlightedText(const Comment& comment);
