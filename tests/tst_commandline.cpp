@@ -18,11 +18,18 @@ class CommandLineTest : public QObject
         QString err;
     };
 
+    static QTemporaryDir& runtimeDir()
+    {
+        static QTemporaryDir dir; // private to the user, as the toolkit expects
+        return dir;
+    }
+
     static Run run(const QStringList& arguments)
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir().path());
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(ZIMBLE_BINARY), arguments);
         if (!process.waitForFinished(60000))

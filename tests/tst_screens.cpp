@@ -127,6 +127,13 @@ private Q_SLOTS:
         QCOMPARE(presented->presentedViewController(), over);
         QVERIFY(presented->isVisible()); // shown over the current context, B stays on screen
 
+        // Dismissing a screen that presented another takes down only the one above it.
+        bool overDismissed = false;
+        presented->dismiss(true, [&] { overDismissed = true; });
+        QTRY_VERIFY(overDismissed);
+        QCOMPARE(root->presentedViewController(), presented);
+        QVERIFY(!presented->presentedViewController());
+
         ViewController::lifecycleTrace().clear();
         bool dismissed = false;
         QPointer<ViewController> weakPresented = presented;
