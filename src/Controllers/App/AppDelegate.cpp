@@ -1,6 +1,8 @@
 #include "Controllers/App/AppDelegate.h"
 
 #include "Controllers/App/ZBMainStoryboard.h"
+#include "Model/ZBCoreData.h"
+#include "Model/ZBDefaultAuthors.h"
 #include "Controllers/App/NCPhotoLibrary.h"
 #include "Platform/UI/Storyboard.h"
 #include "Platform/UI/Window.h"
@@ -45,6 +47,7 @@ bool AppDelegate::didFinishLaunching()
 bool AppDelegate::setupOnLaunch()
 {
     NCPhotoLibrary::setAlbumName(QString::fromUtf8(albumTitle));
+    generateDefaultAuthors();
     return true;
 }
 
@@ -60,4 +63,8 @@ void AppDelegate::showMainInterface()
 
 void AppDelegate::applicationWillTerminate()
 {
+    // Best effort: a store nobody opened has nothing to save, and a failed save is not reported.
+    ZBCoreData* store = ZBCoreData::sharedIfCreated();
+    if (store && store->managedObjectContext()->hasChanges())
+        store->managedObjectContext()->save();
 }
