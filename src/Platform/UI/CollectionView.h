@@ -1,0 +1,127 @@
+#pragma once
+
+#include "Platform/UI/CollectionViewCell.h"
+#include "Platform/UI/CollectionViewDataSource.h"
+#include "Platform/UI/CollectionViewDelegate.h"
+#include "Platform/UI/IndexPath.h"
+#include "Platform/UI/ScrollView.h"
+
+#include <QHash>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+// Items in a flow layout: a vertical grid whose lines fill the width, or a horizontal
+// strip whose columns fill the height. Item sizes, section insets and spacings come
+// from the delegate. Only the items on screen have cells, reused by identifier.
+class CollectionView : public ScrollView
+{
+    Q_OBJECT
+
+public:
+    enum class ScrollDirection { Vertical, Horizontal };
+    using CellFactory = std::function<CollectionViewCell*()>;
+
+    explicit CollectionView(QWidget* parent = nullptr);
+
+    // Neither is owned. A data source or delegate that is also a QObject is dropped
+    // when it is destroyed.
+    CollectionViewDataSource* dataSource() const;
+    void setDataSource(CollectionViewDataSource* dataSource);
+    CollectionViewDelegate* delegate() const;
+    void setDelegate(CollectionViewDelegate* delegate);
+
+    // Without a factory, the identifier makes plain empty cells.
+    void registerCell(const QString& identifier, CellFactory factory = {});
+    CollectionViewCell* dequeueReusableCell(const QString& identifier, const IndexPath& indexPath);
+
+    ScrollDirection scrollDirection() const { return m_direction; }
+    void setScrollDirection(ScrollDirection direction);
+    QSizeF itemSize() const { return m_itemSize; }
+    void setItemSize(const QSizeF& size);
+    QMargins sectionInset() const { return m_sectionInset; }
+    void setSectionInset(const QMargins& inset);
+    double minimumLineSpacing() const { return m_lineSpacing; }
+    void setMinimumLineSpacing(double spacing);
+    double minimumInteritemSpacing() const { return m_interitemSpacing; }
+    void setMinimumInteritemSpacing(double spacing);
+
+    bool allowsSelection() const { return m_allowsSelection; }
+    void setAllowsSelection(bool allows) { m_allowsSelection = allows; }
+
+    void reloadData();
+    int numberOfSections() const { return int(m_counts.size()); }
+    int numberOfItems(int section) const;
+
+    std::optional<IndexPath> indexPathForSelectedItem() const { return m_selected; }
+    void selectItem(const IndexPath& indexPath);
+    void deselectItem(const IndexPath& indexPath);
+
+    std::optional<IndexPath> indexPathForCell(const CollectionViewCell* cell) const;
+    // `point` in the collection's own coordinates.
+    std::optional<IndexPath> indexPathForItemAt(const QPointF& point) const;
+    CollectionViewCell* cellForItem(const IndexPath& indexPath) const;
+    QList<CollectionViewCell*> visibleCells() const;
+    QList<IndexPath> indexPathsForVisibleItems() const;
+    // In content coordinates.
+    QRectF frameForItem(const IndexPath& indexPath) const;
+    void scrollToItem(const IndexPath& indexPath, bool animated);
+
+    QSizeF contentSize() const override;
+
+protected:
+    void layoutContent() override;
+    void dragDidBegin() override;
+    void tapped(const QPointF& position) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    struct Item
+    {
+        IndexPath path;
+        QRectF frame;
+        double lineStart = 0; // along the scrolling axis
+        double lineEnd = 0;
+    };
+
+    void computeFrames();
+    int itemIndex(const IndexPath& indexPath) const;
+    CollectionViewCell* obtainCell(const IndexPath& indexPath);
+    void enqueue(CollectionViewCell* cell);
+    void recycleAll();
+    void setPressedHighlight(bool highlighted);
+
+    ScrollDirection m_direction = ScrollDirection::Vertical;
+    QSizeF m_itemSize { 50, 50 };
+    QMargins m_sectionInset;
+    double m_lineSpacing = 10;
+    double m_interitemSpacing = 10;
+    bool m_allowsSelection = true;
+
+    CollectionViewDataSource* m_dataSource = nullptr;
+    CollectionViewDelegate* m_delegate = nullptr;
+    QPointer<QObject> m_dataSourceObject;
+    QPointer<QObject> m_delegateObject;
+    bool m_dataSourceGuarded = false;
+    bool m_delegateGuarded = false;
+
+    QHash<QString, CellFactory> m_factories;
+    QHash<QString, QList<CollectionViewCell*>> m_reusePool;
+    QHash<IndexPath, CollectionViewCell*> m_visible;
+
+    std::vector<int> m_counts;
+    std::vector<int> m_firstItem; // index into m_items of each section's first item
+    std::vector<Item> m_items;
+    QSizeF m_contentSize;
+    double m_framesExtent = -1; // the cross extent the frames were computed for
+    bool m_inLayout = false;
+
+    std::optional<IndexPath> m_selected;
+    std::optional<IndexPath> m_pressed;
+};
+
+} // namespace platform

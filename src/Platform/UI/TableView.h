@@ -1,0 +1,160 @@
+#pragma once
+
+#include "Platform/UI/HeightIndex.h"
+#include "Platform/UI/IndexPath.h"
+#include "Platform/UI/ScrollView.h"
+#include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/TableViewDataSource.h"
+#include "Platform/UI/TableViewDelegate.h"
+
+#include <QHash>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+// A vertically scrolling list of rows in sections, filled by a data source and sized
+// and answered by a delegate. Only the rows on screen have cells; cells leaving the
+// screen wait in a pool under their reuse identifier for the next row. A table whose
+// scrolling is disabled lays out every row and is as tall as its content.
+class TableView : public ScrollView
+{
+    Q_OBJECT
+
+public:
+    enum class Style { Plain, Grouped };
+    enum class SeparatorStyle { None, SingleLine };
+    enum class ScrollPosition { None, Top, Middle, Bottom };
+    enum class RowAnimation { None, Fade };
+    using CellFactory = std::function<TableViewCell*()>;
+
+    static constexpr double automaticDimension = -1;
+
+    explicit TableView(QWidget* parent = nullptr);
+    explicit TableView(Style style, QWidget* parent = nullptr);
+
+    Style style() const { return m_style; }
+    void setStyle(Style style);
+
+    // Neither is owned. A data source or delegate that is also a QObject is dropped
+    // when it is destroyed.
+    TableViewDataSource* dataSource() const;
+    void setDataSource(TableViewDataSource* dataSource);
+    TableViewDelegate* delegate() const;
+    void setDelegate(TableViewDelegate* delegate);
+
+    // Without a factory, the identifier makes standard cells of the default style.
+    void registerCell(const QString& identifier, CellFactory factory = {});
+    TableViewCell* dequeueReusableCell(const QString& identifier, const IndexPath& indexPath);
+
+    double rowHeight() const { return m_rowHeight; }
+    void setRowHeight(double height);
+    double estimatedRowHeight() const { return m_estimatedRowHeight; }
+    void setEstimatedRowHeight(double height);
+
+    SeparatorStyle separatorStyle() const { return m_separatorStyle; }
+    void setSeparatorStyle(SeparatorStyle style);
+    // Only the left and right insets count.
+    QMargins separatorInset() const { return m_separatorInset; }
+    void setSeparatorInset(const QMargins& inset);
+    QColor separatorColour() const { return m_separatorColour; }
+    void setSeparatorColour(const QColor& colour);
+
+    bool allowsSelection() const { return m_allowsSelection; }
+    void setAllowsSelection(bool allows) { m_allowsSelection = allows; }
+
+    void reloadData();
+    void reloadRows(const QList<IndexPath>& indexPaths, RowAnimation animation = RowAnimation::None);
+    void insertRows(const QList<IndexPath>& indexPaths, RowAnimation animation = RowAnimation::Fade);
+    void deleteRows(const QList<IndexPath>& indexPaths, RowAnimation animation = RowAnimation::Fade);
+    int numberOfSections() const { return int(m_sections.size()); }
+    int numberOfRows(int section) const;
+
+    std::optional<IndexPath> indexPathForSelectedRow() const { return m_selected; }
+    void selectRow(const IndexPath& indexPath, bool animated, ScrollPosition position = ScrollPosition::None);
+    void deselectRow(const IndexPath& indexPath, bool animated);
+
+    std::optional<IndexPath> indexPathForCell(const TableViewCell* cell) const;
+    // `point` in the table's own coordinates.
+    std::optional<IndexPath> indexPathForRowAt(const QPointF& point) const;
+    // Only rows on screen have a cell; null for any other row.
+    TableViewCell* cellForRow(const IndexPath& indexPath) const;
+    QList<TableViewCell*> visibleCells() const;
+    QList<IndexPath> indexPathsForVisibleRows() const;
+    // In content coordinates; rows not yet measured have their estimated height.
+    QRectF rectForRow(const IndexPath& indexPath) const;
+    void scrollToRow(const IndexPath& indexPath, ScrollPosition position, bool animated);
+
+    QSizeF contentSize() const override;
+
+protected:
+    void layoutContent() override;
+    void dragDidBegin() override;
+    void tapped(const QPointF& position) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    enum class Height : char { Estimated, Measured, Fixed };
+    struct Section
+    {
+        std::vector<double> heights;
+        std::vector<Height> states;
+        double header = 0;
+        double footer = 0;
+        QPointer<QWidget> headerView;
+        QPointer<QWidget> footerView;
+        int firstSlot = 0; // the header's slot; rows follow, then the footer
+    };
+
+    bool isValid(const IndexPath& indexPath) const;
+    // The section of a slot and the slot's place in it: 0 the header, then the rows, then the footer.
+    std::pair<int, int> locate(int slot) const;
+    int slotOf(const IndexPath& indexPath) const { return m_sections[size_t(indexPath.section)].firstSlot + 1 + indexPath.row; }
+    double contentWidth() const;
+    void rowHeightFor(const IndexPath& indexPath, double& height, Height& state);
+    void loadSection(int section, Section& info);
+    void loadSupplementaryViews(int section, Section& info);
+    QWidget* standardHeader(const QString& title) const;
+    void rebuildIndex();
+    void invalidateAutomaticHeights();
+    TableViewCell* obtainCell(const IndexPath& indexPath);
+    void enqueue(TableViewCell* cell);
+    void recycleAll();
+    void remapRows(const std::function<std::optional<IndexPath>(const IndexPath&)>& map);
+    bool checkRowCounts(const QList<int>& expected);
+    void updateSeparators();
+    void highlightPressedRow(bool highlighted);
+    double targetOffsetFor(const IndexPath& indexPath, ScrollPosition position) const;
+
+    Style m_style = Style::Plain;
+    TableViewDataSource* m_dataSource = nullptr;
+    TableViewDelegate* m_delegate = nullptr;
+    QPointer<QObject> m_dataSourceObject;
+    QPointer<QObject> m_delegateObject;
+    bool m_dataSourceGuarded = false;
+    bool m_delegateGuarded = false;
+
+    QHash<QString, CellFactory> m_factories;
+    QHash<QString, QList<TableViewCell*>> m_reusePool;
+    QHash<IndexPath, TableViewCell*> m_visible;
+
+    std::vector<Section> m_sections;
+    HeightIndex m_index;
+    double m_measuredWidth = -1;
+    bool m_inLayout = false;
+
+    double m_rowHeight = automaticDimension;
+    double m_estimatedRowHeight = 44;
+    SeparatorStyle m_separatorStyle = SeparatorStyle::SingleLine;
+    QMargins m_separatorInset;
+    QColor m_separatorColour;
+    bool m_allowsSelection = true;
+
+    std::optional<IndexPath> m_selected;
+    std::optional<IndexPath> m_pressedRow;
+};
+
+} // namespace platform
