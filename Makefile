@@ -29,10 +29,10 @@ build: configure
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
-		echo "No display found: run 'xvfb-run -a $(BUILD_DIR)/zimble5 $(ARGS)', or '$(BUILD_DIR)/zimble5 --screenshot shot.png $(ARGS)' with QT_QPA_PLATFORM=offscreen."; \
-		exit 1; \
+		echo "No display found: run 'xvfb-run -a $(BUILD_DIR)/zimble5 $(ARGS)', or '$(BUILD_DIR)/zimble5 --screenshot shot.png $(ARGS)' to render offscreen."; \
+	else \
+		$(BUILD_DIR)/zimble5 $(ARGS); \
 	fi
-	@$(BUILD_DIR)/zimble5 $(ARGS)
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
