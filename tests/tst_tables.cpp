@@ -1,4 +1,5 @@
 #include "Platform/UI/Animator.h"
+#include "Platform/UI/CollectionView.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/ViewController.h"
@@ -87,11 +88,61 @@ struct Screen
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, inWindow));
     }
 
+    // A finger pressed on `widget` moves by `distance` in small steps, then lifts; the
+    // pressed widget receives the moves, as with a real press.
+    void drag(QWidget* widget, const QPoint& distance)
+    {
+        const QPointF start = widget->rect().center();
+        const QPointF global = widget->mapToGlobal(start);
+        QTest::mousePress(widget, Qt::LeftButton, {}, start.toPoint());
+        constexpr int steps = 10;
+        for (int step = 1; step <= steps; ++step) {
+            const QPointF moved = QPointF(distance) * step / steps;
+            QMouseEvent move(QEvent::MouseMove, start + moved, global + moved, Qt::NoButton, Qt::LeftButton, {});
+            move.setTimestamp(ulong(step * 16));
+            QApplication::sendEvent(widget, &move);
+        }
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, (start + QPointF(distance)).toPoint());
+    }
+
     QPoint centreOf(const QWidget* widget) const { return widget->mapTo(&window, widget->rect().center()); }
 
     Window window;
     ViewController* controller = new ViewController;
     TableView* table = nullptr;
+};
+
+class Tiles : public CollectionViewDataSource, public CollectionViewDelegate
+{
+public:
+    Tiles(CollectionView* collection, int count, QSizeF size)
+        : count(count)
+        , size(size)
+    {
+        collection->registerCell("Tile", [this] {
+            ++created;
+            auto* cell = new CollectionViewCell;
+            cell->setBackgroundColour(Qt::red);
+            return cell;
+        });
+        collection->setDataSource(this);
+        collection->setDelegate(this);
+    }
+
+    int numberOfItemsInSection(CollectionView*, int) override { return count; }
+    CollectionViewCell* cellForItemAt(CollectionView* collection, const IndexPath& path) override
+    {
+        CollectionViewCell* cell = collection->dequeueReusableCell("Tile", path);
+        cell->setObjectName(QString::number(path.item()));
+        return cell;
+    }
+    QSizeF sizeForItemAt(CollectionView*, const IndexPath&) override { return size; }
+    void didSelectItemAt(CollectionView*, const IndexPath& path) override { selected << path; }
+
+    int count;
+    QSizeF size;
+    int created = 0;
+    QList<IndexPath> selected;
 };
 
 QString shownText(TableViewCell* cell)
@@ -216,16 +267,52 @@ private Q_SLOTS:
         Rows rows(screen.table, numberedRows(50));
         screen.table->reloadData();
 
-        TableViewCell* cell = screen.table->cellForRow({ 0, 8 });
-        const QPoint start = cell->rect().center();
-        QTest::mousePress(cell, Qt::LeftButton, {}, start);
-        for (int step = 1; step <= 10; ++step)
-            QTest::mouseMove(cell, start - QPoint(0, 20 * step));
-        QTest::mouseRelease(cell, Qt::LeftButton, {}, start - QPoint(0, 200));
+        screen.drag(screen.table->cellForRow({ 0, 8 }), QPoint(0, -200));
         Animator::waitUntilIdle();
 
         QVERIFY(rows.selected.isEmpty());
         QVERIFY(screen.table->contentOffset().y() >= 200);
+    }
+
+    void collectionsMakeOnlyTheCellsOnScreen_data()
+    {
+        QTest::addColumn<CollectionView::ScrollDirection>("direction");
+        QTest::addColumn<QSizeF>("itemSize");
+        QTest::addColumn<QPointF>("nextItemStep");
+        QTest::newRow("grid") << CollectionView::ScrollDirection::Vertical << QSizeF(150, 120) << QPointF(1, 0);
+        QTest::newRow("strip") << CollectionView::ScrollDirection::Horizontal << QSizeF(120, 44) << QPointF(0, 1);
+    }
+
+    void collectionsMakeOnlyTheCellsOnScreen()
+    {
+        QFETCH(CollectionView::ScrollDirection, direction);
+        QFETCH(QSizeF, itemSize);
+        QFETCH(QPointF, nextItemStep);
+        Screen screen;
+        auto* collection = new CollectionView;
+        collection->setScrollDirection(direction);
+        screen.controller->view()->layout()->addWidget(collection);
+        collection->show();
+        activateLayouts(&screen.window);
+        Tiles tiles(collection, 1000, itemSize);
+        collection->reloadData();
+
+        const int screenful = tiles.created;
+        QVERIFY(screenful > 0);
+        QVERIFY(screenful < 40);
+        const QRectF first = collection->frameForItem({ 0, 0 });
+        const QRectF second = collection->frameForItem({ 0, 1 });
+        QVERIFY(QPointF::dotProduct(second.topLeft() - first.topLeft(), nextItemStep) > 0);
+
+        collection->setContentOffset(collection->maximumContentOffset() / 2);
+        QVERIFY(tiles.created <= screenful + 4);
+        const IndexPath shown = collection->indexPathsForVisibleItems().first();
+        QVERIFY(shown.item() > 100);
+        QCOMPARE(collection->cellForItem(shown)->objectName(), QString::number(shown.item()));
+
+        CollectionViewCell* cell = collection->cellForItem(shown);
+        screen.tap(screen.centreOf(cell));
+        QCOMPARE(tiles.selected, QList<IndexPath>({ shown }));
     }
 };
 
