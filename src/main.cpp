@@ -21,6 +21,7 @@ struct Options
     QString dataDir;
     QString screenshot;
     double scale = 3.0;
+    QSize windowSize;
 };
 
 void printLine(FILE* stream, const QString& line)
@@ -58,7 +59,10 @@ bool parseOptions(QCommandLineParser& parser, const QStringList& arguments, Opti
     const QCommandLineOption scaleOption(QStringLiteral("scale"),
                                          QStringLiteral("Pixels per point of rendered pictures (default 3)."),
                                          QStringLiteral("n"), QStringLiteral("3"));
-    parser.addOptions({ dataDirOption, screenshotOption, scaleOption });
+    const QCommandLineOption sizeOption(QStringLiteral("window-size"),
+                                        QStringLiteral("Size of the phone window in points, as WIDTHxHEIGHT (default 390x844)."),
+                                        QStringLiteral("size"));
+    parser.addOptions({ dataDirOption, screenshotOption, scaleOption, sizeOption });
 
     if (!parser.parse(arguments)) {
         printLine(stderr, parser.errorText());
@@ -88,6 +92,17 @@ bool parseOptions(QCommandLineParser& parser, const QStringList& arguments, Opti
         printLine(stderr, QStringLiteral("--scale must be a number from 1 to 8."));
         exitCode = usage;
         return false;
+    }
+    if (parser.isSet(sizeOption)) {
+        const QStringList parts = parser.value(sizeOption).split(QLatin1Char('x'));
+        const int width = parts.value(0).toInt();
+        const int height = parts.value(1).toInt();
+        if (parts.size() != 2 || width < 320 || height < 480 || width > 2000 || height > 3000) {
+            printLine(stderr, QStringLiteral("--window-size must be WIDTHxHEIGHT, from 320x480 to 2000x3000."));
+            exitCode = usage;
+            return false;
+        }
+        options.windowSize = QSize(width, height);
     }
     options.dataDir = parser.value(dataDirOption);
     options.screenshot = parser.value(screenshotOption);
@@ -150,6 +165,8 @@ int main(int argc, char* argv[])
     AppDelegate delegate;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     delegate.didFinishLaunching();
+    if (options.windowSize.isValid() && delegate.window())
+        delegate.window()->resize(options.windowSize);
 
     if (!options.screenshot.isEmpty()) {
         const int result = writeScreenshot(options.screenshot, options.scale);

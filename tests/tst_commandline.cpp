@@ -50,29 +50,32 @@ class CommandLineTest : public QObject
 private Q_SLOTS:
     void screenshotOfTheTabsAtEachScale_data()
     {
-        QTest::addColumn<QStringList>("scaleArguments");
+        QTest::addColumn<QStringList>("sizeArguments");
         QTest::addColumn<QSize>("expectedSize");
-        QTest::newRow("default scale") << QStringList() << QSize(1170, 2532);
-        QTest::newRow("scale 1") << QStringList({ "--scale", "1" }) << QSize(390, 844);
+        QTest::addColumn<double>("scale");
+        QTest::newRow("default scale") << QStringList() << QSize(1170, 2532) << 3.0;
+        QTest::newRow("scale 1") << QStringList({ "--scale", "1" }) << QSize(390, 844) << 1.0;
+        QTest::newRow("narrow window") << QStringList({ "--scale", "2", "--window-size", "320x568" }) << QSize(640, 1136) << 2.0;
+        QTest::newRow("wide window") << QStringList({ "--scale", "1", "--window-size", "768x1024" }) << QSize(768, 1024) << 1.0;
     }
 
     void screenshotOfTheTabsAtEachScale()
     {
-        QFETCH(QStringList, scaleArguments);
+        QFETCH(QStringList, sizeArguments);
         QFETCH(QSize, expectedSize);
+        QFETCH(double, scale);
         QTemporaryDir dir;
         const QString shot = dir.filePath("shot.png");
-        const Run result = run(QStringList({ "--data-dir", dir.filePath("data"), "--screenshot", shot }) + scaleArguments);
+        const Run result = run(QStringList({ "--data-dir", dir.filePath("data"), "--screenshot", shot }) + sizeArguments);
         QCOMPARE(result.exitCode, 0);
         QImage image(shot);
         QCOMPARE(image.size(), expectedSize);
         QVERIFY(countDistinctColours(image) > 4);
         // The navigation bar under the status bar is the accent colour, the content below it white.
-        const double s = expectedSize.width() / 390.0;
-        QCOMPARE(QColor(image.pixel(int(200 * s), int(85 * s))), QColor(255, 71, 87));
-        QCOMPARE(QColor(image.pixel(int(200 * s), int(400 * s))), QColor(Qt::white));
+        QCOMPARE(QColor(image.pixel(int(200 * scale), int(85 * scale))), QColor(255, 71, 87));
+        QCOMPARE(QColor(image.pixel(int(200 * scale), int(400 * scale))), QColor(Qt::white));
         // State went under the data folder given.
-        QVERIFY(QDir(dir.filePath("data/Preferences")).exists());
+        QVERIFY(QFile::exists(dir.filePath("data/group.brisko.zimble5/Zimble5.sqlite")));
     }
 
     void refusals_data()
@@ -82,6 +85,7 @@ private Q_SLOTS:
         QTest::newRow("unknown option") << QStringList({ "--no-such-option" }) << 2;
         QTest::newRow("stray argument") << QStringList({ "stray" }) << 2;
         QTest::newRow("bad scale") << QStringList({ "--scale", "zero" }) << 2;
+        QTest::newRow("bad window size") << QStringList({ "--window-size", "wide" }) << 2;
         QTest::newRow("data folder under a file") << QStringList({ "--data-dir", "/proc/version/data" }) << 1;
     }
 
