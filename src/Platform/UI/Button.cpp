@@ -13,6 +13,7 @@ namespace platform {
 namespace {
 constexpr double iconTitleSpacing = 6;
 constexpr qreal iconRenderScale = 3.0;
+constexpr double fontScaleStep = 0.05;
 }
 
 Button::Button(QWidget* parent)
@@ -80,6 +81,27 @@ void Button::setImageTint(const QColor& colour)
     update();
 }
 
+void Button::setAdjustsFontSizeToFitWidth(bool adjusts, double minimumScaleFactor)
+{
+    m_adjustsFontSize = adjusts;
+    m_minimumScale = std::clamp(minimumScaleFactor, 0.1, 1.0);
+    update();
+}
+
+QFont Button::fittedTitleFont(State state, double width) const
+{
+    QFont font = titleFont(state);
+    if (!m_adjustsFontSize || width <= 0)
+        return font;
+    const double natural = font.pointSizeF();
+    double scale = 1.0;
+    while (scale > m_minimumScale && QFontMetricsF(font).horizontalAdvance(m_title) > width) {
+        scale = std::max(m_minimumScale, scale - fontScaleStep);
+        font.setPointSizeF(natural * scale);
+    }
+    return font;
+}
+
 void Button::setSelected(bool selected)
 {
     m_selected = selected;
@@ -115,12 +137,13 @@ void Button::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    const QSize content = sizeHint();
-    double x = (width() - content.width()) / 2.0;
+    // A title that shrinks to fit never makes the content wider than the button.
+    const double contentWidth = m_adjustsFontSize ? std::min(sizeHint().width(), width()) : sizeHint().width();
+    double x = (width() - contentWidth) / 2.0;
     if (m_alignment & Qt::AlignLeft)
         x = 0;
     else if (m_alignment & Qt::AlignRight)
-        x = width() - content.width();
+        x = width() - contentWidth;
 
     const double stateAlpha = state == State::Highlighted ? 0.7 : state == State::Disabled ? 0.3 : 1.0;
     if (!m_image.isNull()) {
@@ -139,9 +162,9 @@ void Button::paintEvent(QPaintEvent* event)
         x += imageSize.width() + iconTitleSpacing;
     }
     if (!m_title.isEmpty()) {
-        painter.setFont(titleFont(state));
-        painter.setPen(titleColour(state));
         const QRectF titleRect(x, 0, width() - x, height());
+        painter.setFont(fittedTitleFont(state, titleRect.width()));
+        painter.setPen(titleColour(state));
         painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, m_title);
     }
 }

@@ -32,6 +32,9 @@ public:
     void setImage(const QImage& image);
     void setImageTint(const QColor& colour); // invalid: draw the icon as it is
     void setContentAlignment(Qt::Alignment alignment) { m_alignment = alignment; update(); }
+    // The title's font shrinks (down to the factor) when the title is wider than the button.
+    void setAdjustsFontSizeToFitWidth(bool adjusts, double minimumScaleFactor = 0.5);
+    bool adjustsFontSizeToFitWidth() const { return m_adjustsFontSize; }
 
     bool isHighlighted() const { return m_pressed && m_inside; }
     bool isSelected() const { return m_selected; }
@@ -53,6 +56,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QFont fittedTitleFont(State state, double width) const;
+
     QString m_title;
     QHash<int, QColor> m_colours;
     QHash<int, QFont> m_fonts;
@@ -62,6 +67,8 @@ private:
     bool m_pressed = false;
     bool m_inside = false;
     bool m_selected = false;
+    bool m_adjustsFontSize = false;
+    double m_minimumScale = 0.5;
 };
 
 } // namespace platform

@@ -1,0 +1,61 @@
+#include "Views/YCCollectionViewCell.h"
+
+#include "Views/MBButtonView.h"
+#include "Views/YCCollectionViewCellDelegate.h"
+#include "Views/YCCollectionViewCellLongPressDelegate.h"
+
+namespace {
+const QString containerViewName = QStringLiteral("containerView");
+}
+
+YCCollectionViewCell::YCCollectionViewCell(QWidget* parent)
+    : CollectionViewCell(parent)
+{
+}
+
+MBButtonView* YCCollectionViewCell::containerView() const
+{
+    // The layout is set up after this base is built, so the outlet is found on first use.
+    if (!m_containerView)
+        m_containerView = findChild<MBButtonView*>(containerViewName);
+    return m_containerView;
+}
+
+YCCollectionViewCellDelegate* YCCollectionViewCell::delegate() const
+{
+    return m_delegate.get();
+}
+
+void YCCollectionViewCell::setDelegate(YCCollectionViewCellDelegate* delegate)
+{
+    m_delegate = WeakDelegate<YCCollectionViewCellDelegate>(delegate);
+    MBButtonView* container = containerView();
+    if (!container)
+        return;
+    const bool enabled = delegate != nullptr;
+    container->setupGestures(enabled, m_longPressDelegate.get() != nullptr);
+    if (!enabled)
+        return;
+
+    QPointer<YCCollectionViewCell> self = this;
+    container->onTap = [self, weak = m_delegate] {
+        if (YCCollectionViewCellDelegate* target = weak.get(); self && target)
+            target->cellDidTap(self);
+    };
+    if (m_longPressDelegate.get()) {
+        container->onLongPress = [self, weak = m_longPressDelegate] {
+            if (YCCollectionViewCellLongPressDelegate* target = weak.get(); self && target)
+                target->cellDidLongPress(self);
+        };
+    }
+}
+
+YCCollectionViewCellLongPressDelegate* YCCollectionViewCell::longPressDelegate() const
+{
+    return m_longPressDelegate.get();
+}
+
+void YCCollectionViewCell::setLongPressDelegate(YCCollectionViewCellLongPressDelegate* delegate)
+{
+    m_longPressDelegate = WeakDelegate<YCCollectionViewCellLongPressDelegate>(delegate);
+}

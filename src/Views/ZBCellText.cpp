@@ -1,0 +1,24 @@
+#include "Views/ZBCellText.h"
+
+#include "Platform/UI/SystemFont.h"
+#include "Views/ControlsLook.h"
+
+#include "ui_ZBCellText.h"
+
+using namespace controlsLook;
+
+ZBCellText::ZBCellText(QWidget* parent)
+    : TableViewCell(parent)
+{
+    Ui::ZBCellText layout;
+    layout.setupUi(contentView());
+    label = contentView()->findChild<platform::Label*>(QStringLiteral("label"));
+    if (label) {
+        label->setFont(platform::SystemFont::regular(cellTextFontSize));
+        label->setTextColour(cellTextColour);
+        label->setAlignment(Qt::AlignCenter);
+        label->setNumberOfLines(0);
+    }
+    setSelectionStyle(SelectionStyle::None);
+    setUserInteractionEnabled(false);
+}
