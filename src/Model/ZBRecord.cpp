@@ -2,6 +2,8 @@
 
 #include "Platform/Services/DebugLog.h"
 
+#include <limits>
+
 void ZBRecord::saveContext()
 {
     platform::store::ManagedObjectContext* context = managedObjectContext();
@@ -14,24 +16,41 @@ void ZBRecord::saveContext()
 
 qint64 ZBRecord::recordNumber() const
 {
-    return recordNumber(objectID().uriRepresentation().toString());
+    // The address's last component is all that the number is read from; building
+    // the whole address for every record would slow down sorting a long list.
+    return recordNumber(objectID().lastPathComponent());
 }
 
-qint64 ZBRecord::recordNumber(const QString& uriText)
+qint64 ZBRecord::recordNumber(QStringView uriText)
 {
-    QString last = uriText.split(QLatin1Char('/')).last();
-    last.remove(QLatin1Char('p'));
-    // A sign, then digits only: no spaces, no other letters.
-    qsizetype start = last.startsWith(QLatin1Char('+')) || last.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (start == last.size())
-        return 0;
-    for (qsizetype i = start; i < last.size(); ++i) {
-        if (last.at(i) < QLatin1Char('0') || last.at(i) > QLatin1Char('9'))
+    // The last component with every "p" left out must be a sign and digits only.
+    const QStringView last = uriText.mid(uriText.lastIndexOf(u'/') + 1);
+    constexpr quint64 largest = quint64(std::numeric_limits<qint64>::max());
+    quint64 magnitude = 0;
+    bool negative = false;
+    bool signAllowed = true;
+    bool digits = false;
+    for (const QChar c : last) {
+        if (c == u'p')
+            continue;
+        if (signAllowed && (c == u'+' || c == u'-')) {
+            negative = c == u'-';
+            signAllowed = false;
+            continue;
+        }
+        signAllowed = false;
+        if (c < u'0' || c > u'9')
             return 0;
+        digits = true;
+        const quint64 limit = largest + (negative ? 1 : 0);
+        const quint64 digit = quint64(c.unicode() - u'0');
+        if (magnitude > (limit - digit) / 10)
+            return 0;
+        magnitude = magnitude * 10 + digit;
     }
-    bool ok = false;
-    const qint64 number = last.toLongLong(&ok);
-    return ok ? number : 0;
+    if (!digits)
+        return 0;
+    return negative ? qint64(0 - magnitude) : qint64(magnitude);
 }
 
 std::optional<QString> ZBRecord::text(const QString& key) const

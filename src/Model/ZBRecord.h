@@ -21,7 +21,7 @@ public:
     qint64 recordNumber() const;
     // The number at the end of an identifier address ("…/p12" is 12), or 0 when
     // the last component is not a number once its "p" letters are taken out.
-    static qint64 recordNumber(const QString& uriText);
+    static qint64 recordNumber(QStringView uriText);
 
 protected:
     std::optional<QString> text(const QString& key) const;
@@ -38,8 +38,8 @@ protected:
                                                      const QString& entity)
     {
         QList<std::shared_ptr<Record>> records;
-        for (const auto& object : fetchObjects(context, entity)) {
-            if (auto record = std::dynamic_pointer_cast<Record>(object))
+        for (auto& object : fetchObjects(context, entity)) {
+            if (auto record = std::dynamic_pointer_cast<Record>(std::move(object)))
                 records.append(std::move(record));
         }
         return records;

@@ -5,24 +5,55 @@
 namespace platform::store {
 
 namespace {
-QVariant normalized(const QVariant& value, AttributeType type)
+// A value handed in, in the form the attribute keeps: absent numbers are zero.
+StoredValue normalized(const QVariant& value, AttributeType type)
 {
     const bool absent = !value.isValid() || value.isNull();
     switch (type) {
     case AttributeType::String:
-        return absent ? QVariant() : QVariant(value.toString());
+        return absent ? StoredValue() : StoredValue(value.toString());
     case AttributeType::Double:
         return absent ? 0.0 : value.toDouble();
     case AttributeType::Boolean:
-        return absent ? false : value.toBool();
+        return qint64(!absent && value.toBool());
     case AttributeType::Int16:
-        return absent ? 0 : int(qint16(value.toInt()));
+        return qint64(absent ? 0 : qint16(value.toInt()));
     case AttributeType::Int32:
-        return absent ? 0 : int(qint32(value.toLongLong()));
+        return qint64(absent ? 0 : qint32(value.toLongLong()));
     case AttributeType::Int64:
-        return absent ? qlonglong(0) : value.toLongLong();
+        break;
     }
-    return {};
+    return qint64(absent ? 0 : value.toLongLong());
+}
+
+QVariant toVariant(const StoredValue& value, AttributeType type)
+{
+    if (const auto* text = std::get_if<QString>(&value))
+        return *text;
+    if (const auto* real = std::get_if<double>(&value))
+        return *real;
+    const auto* integer = std::get_if<qint64>(&value);
+    switch (type) {
+    case AttributeType::String:
+        return {};
+    case AttributeType::Double:
+        return 0.0;
+    case AttributeType::Boolean:
+        return integer && *integer != 0;
+    case AttributeType::Int16:
+    case AttributeType::Int32:
+        return integer ? int(*integer) : 0;
+    case AttributeType::Int64:
+        break;
+    }
+    return qlonglong(integer ? *integer : 0);
+}
+
+// The row number a stored to-one link holds, or 0 for none.
+qint64 linkedRow(const StoredValue& value)
+{
+    const auto* row = std::get_if<qint64>(&value);
+    return row ? *row : 0;
 }
 } // namespace
 
@@ -46,7 +77,7 @@ const PropertyDescription* ManagedObject::propertyOfKind(const QString& key, Pro
 QVariant ManagedObject::value(const QString& key) const
 {
     const PropertyDescription* property = propertyOfKind(key, PropertyDescription::Kind::Attribute);
-    return property ? m_values[property->slot] : QVariant();
+    return property ? toVariant(m_values[property->slot], property->type) : QVariant();
 }
 
 void ManagedObject::setValue(const QString& key, const QVariant& value)
@@ -54,9 +85,9 @@ void ManagedObject::setValue(const QString& key, const QVariant& value)
     const PropertyDescription* property = propertyOfKind(key, PropertyDescription::Kind::Attribute);
     if (!property)
         return;
-    QVariant newValue = normalized(value, property->type);
-    QVariant& current = m_values[property->slot];
-    if (current.isValid() == newValue.isValid() && current == newValue)
+    StoredValue newValue = normalized(value, property->type);
+    StoredValue& current = m_values[property->slot];
+    if (current == newValue)
         return;
     current = std::move(newValue);
     didChange();
@@ -64,21 +95,24 @@ void ManagedObject::setValue(const QString& key, const QVariant& value)
 
 ManagedObject* ManagedObject::target(const PropertyDescription& link) const
 {
-    ManagedObject*& known = m_targets[link.slot];
-    const QVariant& row = m_values[link.slot];
-    if (!known && m_context && row.isValid())
-        known = m_context->objectForRow(*link.destination, row.toLongLong());
-    return known;
+    if (ManagedObject* known = knownTarget(link.slot))
+        return known;
+    const qint64 row = linkedRow(m_values[link.slot]);
+    if (!m_context || row == 0)
+        return nullptr;
+    ManagedObject* found = m_context->objectForRow(*link.destination, row);
+    targetSlot(link.slot) = found;
+    return found;
 }
 
 bool ManagedObject::pointsAt(const PropertyDescription& link, const ManagedObject* target) const
 {
-    if (const ManagedObject* known = m_targets[link.slot])
+    if (const ManagedObject* known = knownTarget(link.slot))
         return known == target;
-    const QVariant& row = m_values[link.slot];
+    const qint64 row = linkedRow(m_values[link.slot]);
     if (!target)
-        return !row.isValid();
-    return target->m_rowId > 0 && row.isValid() && row.toLongLong() == target->m_rowId;
+        return row == 0;
+    return target->m_rowId > 0 && row == target->m_rowId;
 }
 
 void ManagedObject::assignTarget(const PropertyDescription& link, ManagedObject* newTarget)
@@ -87,22 +121,23 @@ void ManagedObject::assignTarget(const PropertyDescription& link, ManagedObject*
         return;
     const PropertyDescription& inverse = link.destination->property(link.inverseIndex);
     // Only sets already in memory need the change; others are read fresh later.
-    ManagedObject* old = m_targets[link.slot];
-    if (!old && m_context && m_values[link.slot].isValid())
-        old = m_context->registeredObject(*link.destination, m_values[link.slot].toLongLong());
-    if (old && old->m_members[inverse.slot])
-        old->m_members[inverse.slot]->removeOne(this);
-    if (newTarget && newTarget->m_members[inverse.slot] && !newTarget->m_members[inverse.slot]->contains(this))
-        newTarget->m_members[inverse.slot]->append(this);
+    ManagedObject* old = knownTarget(link.slot);
+    if (!old && m_context && linkedRow(m_values[link.slot]) != 0)
+        old = m_context->registeredObject(*link.destination, linkedRow(m_values[link.slot]));
+    if (QList<ManagedObject*>* oldMembers = old ? old->loadedMembers(inverse.slot) : nullptr)
+        oldMembers->removeOne(this);
+    QList<ManagedObject*>* newMembers = newTarget ? newTarget->loadedMembers(inverse.slot) : nullptr;
+    if (newMembers && !newMembers->contains(this))
+        newMembers->append(this);
 
-    m_targets[link.slot] = newTarget;
-    m_values[link.slot] = newTarget && newTarget->m_rowId > 0 ? QVariant(qlonglong(newTarget->m_rowId)) : QVariant();
+    targetSlot(link.slot) = newTarget;
+    m_values[link.slot] = newTarget && newTarget->m_rowId > 0 ? StoredValue(newTarget->m_rowId) : StoredValue();
     didChange();
 }
 
 QList<ManagedObject*>& ManagedObject::members(const PropertyDescription& link) const
 {
-    std::optional<QList<ManagedObject*>>& set = m_members[link.slot];
+    std::optional<QList<ManagedObject*>>& set = memberSlot(link.slot);
     if (!set && m_context)
         m_context->loadMembers(const_cast<ManagedObject*>(this), link);
     if (!set)
@@ -171,9 +206,29 @@ void ManagedObject::didChange()
 void ManagedObject::detach()
 {
     m_context = nullptr;
-    std::fill(m_targets.begin(), m_targets.end(), nullptr);
-    for (auto& set : m_members)
-        set.reset();
+    m_targets.clear();
+    m_members.clear();
+}
+
+ManagedObject*& ManagedObject::targetSlot(int slot) const
+{
+    if (m_targets.empty())
+        m_targets.assign(m_values.size(), nullptr);
+    return m_targets[slot];
+}
+
+QList<ManagedObject*>* ManagedObject::loadedMembers(int slot) const
+{
+    if (m_members.empty() || !m_members[slot])
+        return nullptr;
+    return &*m_members[slot];
+}
+
+std::optional<QList<ManagedObject*>>& ManagedObject::memberSlot(int slot) const
+{
+    if (m_members.empty())
+        m_members.resize(m_entity->toManyProperties().size());
+    return m_members[slot];
 }
 
 } // namespace platform::store

@@ -2,6 +2,7 @@
 
 #include "Platform/Store/EntityDescription.h"
 #include "Platform/Store/ObjectID.h"
+#include "Platform/Store/StoredValue.h"
 
 #include <QList>
 #include <QString>
@@ -14,6 +15,7 @@
 namespace platform::store {
 
 class ManagedObjectContext;
+class ManagedObjectModel;
 
 // One record. Fields are read and written by name; a record class built on this
 // gives them types. Links are loaded when first read, and setting one side of
@@ -58,9 +60,17 @@ private:
     // Whether the to-one link points at `target`, judged without loading anything.
     bool pointsAt(const PropertyDescription& link, const ManagedObject* target) const;
     QList<ManagedObject*>& members(const PropertyDescription& link) const;
+    // The link tables are made on first use: most records fetched for a list
+    // never have a link read.
+    ManagedObject* knownTarget(int slot) const { return m_targets.empty() ? nullptr : m_targets[slot]; }
+    ManagedObject*& targetSlot(int slot) const;
+    QList<ManagedObject*>* loadedMembers(int slot) const;
+    std::optional<QList<ManagedObject*>>& memberSlot(int slot) const;
     void didChange();
     void detach();
 
+    // The model outlives the context for records still held after it closed.
+    std::shared_ptr<const ManagedObjectModel> m_model;
     const EntityDescription* m_entity = nullptr;
     ManagedObjectContext* m_context = nullptr;
     State m_state = State::Saved;
@@ -68,7 +78,7 @@ private:
     QString m_temporaryToken;
     // Attributes and to-one links in column order; a to-one link holds the row
     // number of its target, or null.
-    std::vector<QVariant> m_values;
+    std::vector<StoredValue> m_values;
     // Targets of to-one links once known: always set for a target not yet saved.
     mutable std::vector<ManagedObject*> m_targets;
     // Members of to-many links, loaded on first read.

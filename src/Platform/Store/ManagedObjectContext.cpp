@@ -7,24 +7,13 @@ Q_LOGGING_CATEGORY(lcStore, "platform.store")
 namespace platform::store {
 
 namespace {
-QVariant zeroValue(const PropertyDescription& property)
+StoredValue zeroValue(const PropertyDescription& property)
 {
-    if (property.kind != PropertyDescription::Kind::Attribute)
+    if (property.kind != PropertyDescription::Kind::Attribute || property.type == AttributeType::String)
         return {};
-    switch (property.type) {
-    case AttributeType::String:
-        return {};
-    case AttributeType::Double:
+    if (property.type == AttributeType::Double)
         return 0.0;
-    case AttributeType::Boolean:
-        return false;
-    case AttributeType::Int64:
-        return qlonglong(0);
-    case AttributeType::Int16:
-    case AttributeType::Int32:
-        break;
-    }
-    return 0;
+    return qint64(0);
 }
 } // namespace
 
@@ -50,8 +39,10 @@ ManagedObjectContext::~ManagedObjectContext()
 {
     // Records that outlive the context stay valid objects without one.
     for (auto& registered : m_registered) {
-        for (auto& object : registered)
-            object->detach();
+        for (auto& object : registered) {
+            if (object.use_count() > 1)
+                object->detach();
+        }
     }
     for (auto& object : m_inserted)
         object->detach();
@@ -67,6 +58,7 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::insertNewObject(const QStri
         return nullptr;
     }
     std::shared_ptr<ManagedObject> object = entity->instantiate();
+    object->m_model = m_model;
     object->m_entity = entity;
     object->m_context = this;
     object->m_state = ManagedObject::State::Inserted;
@@ -74,16 +66,16 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::insertNewObject(const QStri
     object->m_values.reserve(entity->storedProperties().size());
     for (int index : entity->storedProperties())
         object->m_values.push_back(zeroValue(entity->property(index)));
-    object->m_targets.assign(entity->storedProperties().size(), nullptr);
     // A new record has no members in the store: its sets start loaded and empty.
-    object->m_members.assign(entity->toManyProperties().size(), QList<ManagedObject*>());
+    for (int slot = 0; slot < entity->toManyProperties().size(); ++slot)
+        object->memberSlot(slot).emplace();
     m_inserted.push_back(object);
     return object;
 }
 
 ManagedObject* ManagedObjectContext::materialize(QHash<qint64, std::shared_ptr<ManagedObject>>& registered,
                                                  const EntityDescription& entity, qint64 rowId,
-                                                 std::vector<QVariant>&& values)
+                                                 std::vector<StoredValue>&& values)
 {
     // One object per record: a record already in memory keeps its own, possibly
     // changed, values.
@@ -91,12 +83,11 @@ ManagedObject* ManagedObjectContext::materialize(QHash<qint64, std::shared_ptr<M
     if (found != registered.constEnd())
         return found->get();
     std::shared_ptr<ManagedObject> object = entity.instantiate();
+    object->m_model = m_model;
     object->m_entity = &entity;
     object->m_context = this;
     object->m_rowId = rowId;
     object->m_values = std::move(values);
-    object->m_targets.assign(object->m_values.size(), nullptr);
-    object->m_members.resize(entity.toManyProperties().size());
     ManagedObject* raw = object.get();
     registered.insert(rowId, std::move(object));
     return raw;
@@ -113,7 +104,7 @@ QList<std::shared_ptr<ManagedObject>> ManagedObjectContext::fetchAll(const QStri
     auto& registered = m_registered[entity];
     QList<std::shared_ptr<ManagedObject>> result;
     result.reserve(registered.size());
-    const bool ok = m_store->fetchAll(*entity, [&](qint64 rowId, std::vector<QVariant>&& values) {
+    const bool ok = m_store->fetchAll(*entity, [&](qint64 rowId, std::vector<StoredValue>&& values) {
         ManagedObject* object = materialize(registered, *entity, rowId, std::move(values));
         if (!object->isDeleted())
             result.append(object->shared_from_this());
@@ -142,7 +133,7 @@ ManagedObject* ManagedObjectContext::objectForRow(const EntityDescription& entit
     ManagedObject* loaded = nullptr;
     QString error;
     auto& registered = m_registered[&entity];
-    const bool ok = m_store->fetchRow(entity, rowId, [&](qint64 id, std::vector<QVariant>&& values) {
+    const bool ok = m_store->fetchRow(entity, rowId, [&](qint64 id, std::vector<StoredValue>&& values) {
         loaded = materialize(registered, entity, id, std::move(values));
     }, &error);
     if (!ok)
@@ -161,7 +152,7 @@ void ManagedObjectContext::loadMembers(ManagedObject* owner, const PropertyDescr
         QString error;
         auto& registered = m_registered[&destination];
         const bool ok = m_store->fetchRelated(destination, inverse, owner->m_rowId,
-                                              [&](qint64 rowId, std::vector<QVariant>&& values) {
+                                              [&](qint64 rowId, std::vector<StoredValue>&& values) {
             ManagedObject* member = materialize(registered, destination, rowId, std::move(values));
             if (!member->isDeleted() && member->pointsAt(inverse, owner) && !seen.contains(member)) {
                 seen.insert(member);
@@ -181,7 +172,7 @@ void ManagedObjectContext::loadMembers(ManagedObject* owner, const PropertyDescr
         addChanged(member.get());
     for (ManagedObject* member : std::as_const(m_updated))
         addChanged(member);
-    owner->m_members[link.slot] = std::move(members);
+    owner->memberSlot(link.slot) = std::move(members);
 }
 
 void ManagedObjectContext::deleteObject(const std::shared_ptr<ManagedObject>& object)
@@ -220,14 +211,14 @@ bool ManagedObjectContext::hasChanges() const
     return !m_inserted.empty() || !m_updated.isEmpty() || !m_deleted.empty();
 }
 
-std::vector<QVariant> ManagedObjectContext::valuesToStore(const ManagedObject* object,
+std::vector<StoredValue> ManagedObjectContext::valuesToStore(const ManagedObject* object,
                                                           const QHash<const ManagedObject*, qint64>& assigned) const
 {
-    std::vector<QVariant> values = object->m_values;
+    std::vector<StoredValue> values = object->m_values;
     for (size_t slot = 0; slot < values.size(); ++slot) {
-        const ManagedObject* target = object->m_targets[slot];
+        const ManagedObject* target = object->knownTarget(int(slot));
         if (target)
-            values[slot] = qlonglong(target->m_rowId > 0 ? target->m_rowId : assigned.value(target));
+            values[slot] = target->m_rowId > 0 ? target->m_rowId : assigned.value(target);
     }
     return values;
 }
@@ -287,8 +278,8 @@ bool ManagedObjectContext::save(QString* error)
     }
     auto settle = [](ManagedObject* object) {
         for (size_t slot = 0; slot < object->m_values.size(); ++slot) {
-            if (const ManagedObject* target = object->m_targets[slot])
-                object->m_values[slot] = qlonglong(target->m_rowId);
+            if (const ManagedObject* target = object->knownTarget(int(slot)))
+                object->m_values[slot] = target->m_rowId;
         }
         object->m_state = ManagedObject::State::Saved;
     };

@@ -60,9 +60,9 @@ private:
     ManagedObject* registeredObject(const EntityDescription& entity, qint64 rowId) const;
     ManagedObject* objectForRow(const EntityDescription& entity, qint64 rowId);
     ManagedObject* materialize(QHash<qint64, std::shared_ptr<ManagedObject>>& registered, const EntityDescription& entity,
-                               qint64 rowId, std::vector<QVariant>&& values);
+                               qint64 rowId, std::vector<StoredValue>&& values);
     void loadMembers(ManagedObject* owner, const PropertyDescription& link);
-    std::vector<QVariant> valuesToStore(const ManagedObject* object,
+    std::vector<StoredValue> valuesToStore(const ManagedObject* object,
                                         const QHash<const ManagedObject*, qint64>& assigned) const;
     bool writeChanges(QHash<const ManagedObject*, qint64>* assigned, QString* error);
 

@@ -2,6 +2,8 @@
 
 #include "Platform/Store/ManagedObjectModel.h"
 
+#include <cstdio>
+
 namespace platform::store {
 
 ObjectID ObjectID::permanent(const EntityDescription* entity, qint64 rowId)
@@ -27,9 +29,20 @@ QUrl ObjectID::uriRepresentation() const
     QUrl url;
     url.setScheme(QStringLiteral("x-store"));
     url.setHost(m_entity->model().name());
-    const QString last = m_rowId > 0 ? QLatin1Char('p') + QString::number(m_rowId) : QLatin1Char('t') + m_token;
-    url.setPath(QLatin1Char('/') + m_entity->name() + QLatin1Char('/') + last);
+    url.setPath(QLatin1Char('/') + m_entity->name() + QLatin1Char('/') + lastPathComponent());
     return url;
+}
+
+QString ObjectID::lastPathComponent() const
+{
+    if (!m_entity)
+        return {};
+    if (m_rowId == 0)
+        return QLatin1Char('t') + m_token;
+    // Built in one step: a long list reads this for every record it sorts.
+    char text[24];
+    const int length = std::snprintf(text, sizeof text, "p%lld", static_cast<long long>(m_rowId));
+    return QString::fromLatin1(text, length);
 }
 
 } // namespace platform::store

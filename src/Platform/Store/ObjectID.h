@@ -24,6 +24,8 @@ public:
 
     // "x-store://<model>/<Entity>/p<row>" or ".../t<token>".
     QUrl uriRepresentation() const;
+    // The address's last component, "p<row>" or "t<token>", without building the address.
+    QString lastPathComponent() const;
 
     friend bool operator==(const ObjectID& a, const ObjectID& b)
     {

@@ -146,7 +146,8 @@ std::unique_ptr<PersistentStore> PersistentStore::open(const QString& path, cons
     if (!error)
         error = &message;
     const QFileInfo file(path);
-    int flags = SQLITE_OPEN_READWRITE;
+    // The context that owns the store uses it from one thread.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (file.exists()) {
         if (!file.isFile()) {
             fail(error, QStringLiteral("The store path %1 is not a file").arg(path));
@@ -292,14 +293,16 @@ bool PersistentStore::readRows(Statement* statement, const EntityDescription& en
     const QList<int>& stored = entity.storedProperties();
     bool done = false;
     while (statement->next(&done)) {
-        std::vector<QVariant> values;
+        std::vector<StoredValue> values;
         values.reserve(stored.size());
         for (int column = 0; column < stored.size(); ++column) {
             const PropertyDescription& property = entity.property(stored.at(column));
-            if (property.kind == PropertyDescription::Kind::ToOne)
-                values.push_back(statement->isNull(column + 1) ? QVariant() : QVariant(qlonglong(statement->int64(column + 1))));
-            else
+            if (property.kind != PropertyDescription::Kind::ToOne)
                 values.push_back(statement->value(column + 1, property.type));
+            else if (statement->isNull(column + 1))
+                values.emplace_back();
+            else
+                values.emplace_back(statement->int64(column + 1));
         }
         handler(statement->int64(0), std::move(values));
     }
@@ -375,18 +378,13 @@ bool PersistentStore::lastRowId(const EntityDescription& entity, qint64* rowId, 
     return ok;
 }
 
-void PersistentStore::bindValues(Statement* statement, const EntityDescription& entity,
-                                 const std::vector<QVariant>& values)
+void PersistentStore::bindValues(Statement* statement, const std::vector<StoredValue>& values)
 {
-    const QList<int>& stored = entity.storedProperties();
-    for (int column = 0; column < stored.size(); ++column) {
-        const PropertyDescription& property = entity.property(stored.at(column));
-        const AttributeType type = property.kind == PropertyDescription::Kind::ToOne ? AttributeType::Int64 : property.type;
-        statement->bind(column + 2, values.at(column), type);
-    }
+    for (size_t column = 0; column < values.size(); ++column)
+        statement->bind(int(column) + 2, values[column]);
 }
 
-bool PersistentStore::insertRow(const EntityDescription& entity, qint64 rowId, const std::vector<QVariant>& values,
+bool PersistentStore::insertRow(const EntityDescription& entity, qint64 rowId, const std::vector<StoredValue>& values,
                                 QString* error)
 {
     const QStringList columns = storedColumns(entity);
@@ -399,13 +397,13 @@ bool PersistentStore::insertRow(const EntityDescription& entity, qint64 rowId, c
     if (!insert)
         return false;
     insert->bindInt64(1, rowId);
-    bindValues(insert, entity, values);
+    bindValues(insert, values);
     const bool ok = insert->exec() || fail(error, sqliteMessage(m_db));
     insert->reset();
     return ok;
 }
 
-bool PersistentStore::updateRow(const EntityDescription& entity, qint64 rowId, const std::vector<QVariant>& values,
+bool PersistentStore::updateRow(const EntityDescription& entity, qint64 rowId, const std::vector<StoredValue>& values,
                                 QString* error)
 {
     QStringList assignments;
@@ -418,7 +416,7 @@ bool PersistentStore::updateRow(const EntityDescription& entity, qint64 rowId, c
     if (!update)
         return false;
     update->bindInt64(1, rowId);
-    bindValues(update, entity, values);
+    bindValues(update, values);
     const bool ok = update->exec() || fail(error, sqliteMessage(m_db));
     update->reset();
     return ok;

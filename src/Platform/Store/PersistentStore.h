@@ -2,11 +2,11 @@
 
 #include "Platform/Store/ManagedObjectModel.h"
 #include "Platform/Store/Statement.h"
+#include "Platform/Store/StoredValue.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -24,7 +24,7 @@ class PersistentStore
 public:
     // Row number and the stored values in the entity's column order (to-one
     // links as the target's row number, or null).
-    using RowHandler = std::function<void(qint64 rowId, std::vector<QVariant>&& values)>;
+    using RowHandler = std::function<void(qint64 rowId, std::vector<StoredValue>&& values)>;
 
     // Opens the store at `path` for `model`, creating the file when there is none
     // and migrating in place a store written by one of `olderVersions`. A file that
@@ -51,8 +51,8 @@ public:
     void rollback();
     // The highest row number the entity ever used; new rows take the next ones.
     bool lastRowId(const EntityDescription& entity, qint64* rowId, QString* error);
-    bool insertRow(const EntityDescription& entity, qint64 rowId, const std::vector<QVariant>& values, QString* error);
-    bool updateRow(const EntityDescription& entity, qint64 rowId, const std::vector<QVariant>& values, QString* error);
+    bool insertRow(const EntityDescription& entity, qint64 rowId, const std::vector<StoredValue>& values, QString* error);
+    bool updateRow(const EntityDescription& entity, qint64 rowId, const std::vector<StoredValue>& values, QString* error);
     bool deleteRow(const EntityDescription& entity, qint64 rowId, QString* error);
 
 private:
@@ -61,7 +61,7 @@ private:
     bool exec(const QString& sql, QString* error);
     bool prepareSchema(const ManagedObjectModel& model, QString* error);
     bool readRows(Statement* statement, const EntityDescription& entity, const RowHandler& handler, QString* error);
-    void bindValues(Statement* statement, const EntityDescription& entity, const std::vector<QVariant>& values);
+    void bindValues(Statement* statement, const std::vector<StoredValue>& values);
 
     sqlite3* m_db;
     QString m_path;

@@ -26,28 +26,16 @@ void Statement::reset()
     sqlite3_clear_bindings(m_statement);
 }
 
-void Statement::bind(int index, const QVariant& value, AttributeType type)
+void Statement::bind(int index, const StoredValue& value)
 {
-    if (!value.isValid() || value.isNull()) {
+    if (const auto* integer = std::get_if<qint64>(&value))
+        sqlite3_bind_int64(m_statement, index, *integer);
+    else if (const auto* real = std::get_if<double>(&value))
+        sqlite3_bind_double(m_statement, index, *real);
+    else if (const auto* text = std::get_if<QString>(&value))
+        bindText(index, *text);
+    else
         sqlite3_bind_null(m_statement, index);
-        return;
-    }
-    switch (type) {
-    case AttributeType::String:
-        bindText(index, value.toString());
-        break;
-    case AttributeType::Double:
-        sqlite3_bind_double(m_statement, index, value.toDouble());
-        break;
-    case AttributeType::Boolean:
-        sqlite3_bind_int(m_statement, index, value.toBool() ? 1 : 0);
-        break;
-    case AttributeType::Int16:
-    case AttributeType::Int32:
-    case AttributeType::Int64:
-        sqlite3_bind_int64(m_statement, index, value.toLongLong());
-        break;
-    }
 }
 
 void Statement::bindInt64(int index, qint64 value)
@@ -98,23 +86,23 @@ QString Statement::text(int column) const
     return QString::fromUtf8(bytes, sqlite3_column_bytes(m_statement, column));
 }
 
-QVariant Statement::value(int column, AttributeType type) const
+StoredValue Statement::value(int column, AttributeType type) const
 {
     switch (type) {
     case AttributeType::String:
-        return isNull(column) ? QVariant() : QVariant(text(column));
+        return isNull(column) ? StoredValue() : StoredValue(text(column));
     case AttributeType::Double:
         return sqlite3_column_double(m_statement, column);
     case AttributeType::Boolean:
-        return sqlite3_column_int64(m_statement, column) != 0;
+        return qint64(sqlite3_column_int64(m_statement, column) != 0);
     case AttributeType::Int16:
-        return int(qint16(sqlite3_column_int64(m_statement, column)));
+        return qint64(qint16(sqlite3_column_int64(m_statement, column)));
     case AttributeType::Int32:
-        return int(qint32(sqlite3_column_int64(m_statement, column)));
+        return qint64(qint32(sqlite3_column_int64(m_statement, column)));
     case AttributeType::Int64:
-        return qlonglong(sqlite3_column_int64(m_statement, column));
+        break;
     }
-    return {};
+    return qint64(sqlite3_column_int64(m_statement, column));
 }
 
 QString Statement::errorMessage() const

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Platform/Store/PropertyDescription.h"
+#include "Platform/Store/StoredValue.h"
 
 #include <QString>
-#include <QVariant>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -24,8 +24,8 @@ public:
 
     // Clears the previous run and its bound values.
     void reset();
-    // Binds by 1-based index; a null variant binds NULL.
-    void bind(int index, const QVariant& value, AttributeType type);
+    // Binds by 1-based index.
+    void bind(int index, const StoredValue& value);
     void bindInt64(int index, qint64 value);
     void bindText(int index, const QString& value);
 
@@ -39,7 +39,7 @@ public:
     qint64 int64(int column) const;
     QString text(int column) const;
     // A column read as the given attribute type; NULL reads as absent text or as zero.
-    QVariant value(int column, AttributeType type) const;
+    StoredValue value(int column, AttributeType type) const;
 
     QString errorMessage() const;
 
