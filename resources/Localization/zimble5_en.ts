@@ -111,5 +111,31 @@
         <source>Coffee, code and cats</source>
         <translation>Coffee, code and cats</translation>
     </message>
+    <message id="b_done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="t_count">
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message id="t_pick_date">
+        <source>Pick a date</source>
+        <translation>Pick a date</translation>
+    </message>
+    <message id="t_picker_hours" numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message id="t_picker_minutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,10 @@
 #include "Controllers/App/ZBInitialVC.h"
 #include "Controllers/App/ZBNavigationController.h"
 #include "Controllers/App/ZBTabBarController.h"
+#include "Controllers/Editors/MCDatePickerPopupVC.h"
+#include "Controllers/Editors/MCValuePickerPopupVC.h"
+#include "Controllers/Editors/ZBPopupCountInputVC.h"
+#include "Controllers/Editors/ZBTextViewVC.h"
 #include "Platform/Services/Localization.h"
 #include "Platform/UI/Storyboard.h"
 
@@ -39,6 +43,10 @@ void ZBMainStoryboard::registerScreens(platform::Storyboard* storyboard)
     storyboard->registerScreen(QStringLiteral("ZBInitialVC"), [] { return new ZBInitialVC; });
     storyboard->registerScreen(QStringLiteral("ZBTabBarController"),
                                [storyboard] { return makeTabBarController(storyboard); });
+    storyboard->registerScreen(QStringLiteral("ZBPopupCountInputVC"), [] { return new ZBPopupCountInputVC; });
+    storyboard->registerScreen(QStringLiteral("MCDatePickerPopupVC"), [] { return new MCDatePickerPopupVC; });
+    storyboard->registerScreen(QStringLiteral("MCValuePickerPopupVC"), [] { return new MCValuePickerPopupVC; });
+    storyboard->registerScreen(QStringLiteral("ZBTextViewVC"), [] { return new ZBTextViewVC; });
     storyboard->setInitialScreen(QStringLiteral("ZBInitialVC"));
 }
 

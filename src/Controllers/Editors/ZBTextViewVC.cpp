@@ -1,0 +1,45 @@
+#include "Controllers/Editors/ZBTextViewVC.h"
+
+#include "Platform/UI/NavigationController.h"
+
+#include "ui_ZBTextViewVC.h"
+
+#include <QPlainTextEdit>
+
+ZBTextViewVC::ZBTextViewVC(QObject* parent)
+    : platform::ViewController(parent)
+{
+}
+
+void ZBTextViewVC::loadView(platform::View* view)
+{
+    Ui::ZBTextViewVC layout;
+    layout.setupUi(view);
+}
+
+void ZBTextViewVC::bindOutlets()
+{
+    bindOutlet(textField, "textField");
+}
+
+void ZBTextViewVC::viewWillAppear(bool animated)
+{
+    platform::ViewController::viewWillAppear(animated);
+    if (platform::NavigationController* navigation = navigationController())
+        navigation->setNavigationBarHidden(false, animated);
+    if (!textField)
+        return;
+    textField->setText(text);
+    textField->textEdit()->moveCursor(QTextCursor::End);
+    textField->becomeFirstResponder();
+}
+
+void ZBTextViewVC::viewWillDisappear(bool animated)
+{
+    platform::ViewController::viewWillDisappear(animated);
+    // Keeping the edit means a return to this screen shows it rather than the old text.
+    if (textField)
+        text = textField->text();
+    if (completionBlock)
+        completionBlock(text);
+}
