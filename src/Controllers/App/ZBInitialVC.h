@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/UI/ActivityIndicator.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/ViewController.h"
 
@@ -13,8 +14,8 @@ class ZBInitialVC : public platform::ViewController
 public:
     explicit ZBInitialVC(QObject* parent = nullptr);
 
-    // Shown by layouts that have one; never started.
-    QPointer<platform::View> activityIndicator;
+    // Never started: the hand-over is too quick for a spinner to mean anything.
+    QPointer<platform::ActivityIndicator> activityIndicator;
     QPointer<platform::ImageView> imageViewMark;
 
 protected:
