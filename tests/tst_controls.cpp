@@ -328,6 +328,20 @@ private Q_SLOTS:
         QCOMPARE(m_taps + m_longPresses, 0);
     }
 
+    // A touch the system takes away fires nothing and leaves the control at rest.
+    void aCancelledTouchComesBackToRest()
+    {
+        QTest::touchEvent(m_button, m_touchscreen).press(0, centre(), m_button);
+        QTest::qWait(holdPastPress);
+        QCOMPARE(shownScale(), 0.925);
+        QTouchEvent cancel(QEvent::TouchCancel, m_touchscreen);
+        QCoreApplication::sendEvent(m_button, &cancel);
+        QCOMPARE(shownScale(), 1.0);
+        QTest::touchEvent(m_button, m_touchscreen).release(0, centre(), m_button);
+        QTest::qWait(holdPastLongPress);
+        QCOMPARE(m_taps + m_longPresses, 0);
+    }
+
     void aControlThatIsGoneFiresNothing()
     {
         QTest::mouseClick(m_button, Qt::LeftButton, {}, centre());
