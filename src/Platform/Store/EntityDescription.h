@@ -25,7 +25,6 @@ public:
     const QString& name() const { return m_name; }
     const ManagedObjectModel& model() const { return *m_model; }
 
-    const QList<PropertyDescription>& properties() const { return m_properties; }
     const PropertyDescription& property(int index) const { return m_properties.at(index); }
     // The index of the named property, or -1.
     int indexOf(const QString& name) const { return m_index.value(name, -1); }
@@ -39,9 +38,9 @@ public:
     void setInstanceFactory(InstanceFactory factory) { m_factory = std::move(factory); }
     std::shared_ptr<ManagedObject> instantiate() const;
 
+private:
     void addProperty(PropertyDescription property);
 
-private:
     const ManagedObjectModel* m_model;
     QString m_name;
     QList<PropertyDescription> m_properties;

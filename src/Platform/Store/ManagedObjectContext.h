@@ -33,9 +33,6 @@ public:
     ManagedObjectContext(const ManagedObjectContext&) = delete;
     ManagedObjectContext& operator=(const ManagedObjectContext&) = delete;
 
-    const ManagedObjectModel& model() const { return *m_model; }
-    const QString& storePath() const { return m_store->path(); }
-
     // A new record of the entity with every number zero and every text and link
     // absent; it is written by the next save.
     std::shared_ptr<ManagedObject> insertNewObject(const QString& entityName);

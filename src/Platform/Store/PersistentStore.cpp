@@ -168,7 +168,7 @@ std::unique_ptr<PersistentStore> PersistentStore::open(const QString& path, cons
         return nullptr;
     }
     sqlite3_extended_result_codes(connection.db, 1);
-    std::unique_ptr<PersistentStore> store(new PersistentStore(connection.release(), path));
+    std::unique_ptr<PersistentStore> store(new PersistentStore(connection.release()));
     // Write-ahead logging with full syncing: a commit that returned is on disk and
     // a killed process leaves the file whole.
     Statement journal(store->m_db, QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -183,9 +183,8 @@ std::unique_ptr<PersistentStore> PersistentStore::open(const QString& path, cons
     return store;
 }
 
-PersistentStore::PersistentStore(sqlite3* db, const QString& path)
+PersistentStore::PersistentStore(sqlite3* db)
     : m_db(db)
-    , m_path(path)
 {
 }
 

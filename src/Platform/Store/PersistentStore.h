@@ -37,8 +37,6 @@ public:
     PersistentStore(const PersistentStore&) = delete;
     PersistentStore& operator=(const PersistentStore&) = delete;
 
-    const QString& path() const { return m_path; }
-
     bool fetchAll(const EntityDescription& entity, const RowHandler& handler, QString* error);
     bool fetchRow(const EntityDescription& entity, qint64 rowId, const RowHandler& handler, QString* error);
     // The rows whose to-one link `link` points at row `target`.
@@ -56,7 +54,7 @@ public:
     bool deleteRow(const EntityDescription& entity, qint64 rowId, QString* error);
 
 private:
-    PersistentStore(sqlite3* db, const QString& path);
+    explicit PersistentStore(sqlite3* db);
     Statement* statement(const QString& sql, QString* error);
     bool exec(const QString& sql, QString* error);
     bool prepareSchema(const ManagedObjectModel& model, QString* error);
@@ -64,7 +62,6 @@ private:
     void bindValues(Statement* statement, const std::vector<StoredValue>& values);
 
     sqlite3* m_db;
-    QString m_path;
     QHash<QString, std::shared_ptr<Statement>> m_statements;
 };
 

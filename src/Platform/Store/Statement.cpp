@@ -65,11 +65,6 @@ bool Statement::exec()
     return done;
 }
 
-int Statement::columnCount() const
-{
-    return sqlite3_column_count(m_statement);
-}
-
 bool Statement::isNull(int column) const
 {
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;

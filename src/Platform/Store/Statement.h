@@ -34,7 +34,6 @@ public:
     // Runs to completion; false on failure.
     bool exec();
 
-    int columnCount() const;
     bool isNull(int column) const;
     qint64 int64(int column) const;
     QString text(int column) const;
