@@ -1,0 +1,136 @@
+#include "Platform/UI/AttributedString.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/SystemFont.h"
+#include "Platform/UI/View.h"
+
+#include <QFontMetricsF>
+#include <QtTest>
+
+using namespace platform;
+
+namespace {
+
+QImage render(QWidget& widget, qreal scale = 1)
+{
+    QImage image((QSizeF(widget.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    widget.render(&image);
+    return image;
+}
+
+// Columns in which some pixel is close to `colour`.
+QList<int> columnsWith(const QImage& image, const QColor& colour)
+{
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c(image.pixel(x, y));
+            if (std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40
+                && std::abs(c.blue() - colour.blue()) < 40) {
+                columns.append(x);
+                break;
+            }
+        }
+    return columns;
+}
+
+const QString longText = QStringLiteral("The quick brown fox jumps over the lazy dog and keeps running far beyond the edge");
+
+} // namespace
+
+class ViewsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lineLimits_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("expectedLines");
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("one line") << 1 << 1 << true;
+        QTest::newRow("two lines") << 2 << 2 << true;
+        QTest::newRow("unlimited") << 0 << 4 << false;
+    }
+
+    void lineLimits()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, expectedLines);
+        QFETCH(bool, truncated);
+        Label label;
+        label.setFont(SystemFont::regular(17));
+        label.setNumberOfLines(lines);
+        label.setText(longText);
+        const double lineHeight = QFontMetricsF(label.font()).height();
+        const int width = 200;
+        QVERIFY(qAbs(label.heightForWidth(width) - expectedLines * lineHeight) <= expectedLines + 1);
+        QCOMPARE(label.isTruncated(width), truncated);
+    }
+
+    void shrinkToFitKeepsOneLineWhole()
+    {
+        Label label;
+        label.setFont(SystemFont::regular(17));
+        label.setText(QStringLiteral("A title a little too long"));
+        const double natural = label.sizeThatFits(0).width();
+        const int width = int(natural * 0.8);
+        QVERIFY(label.isTruncated(width));
+        label.setAdjustsFontSizeToFitWidth(true, 0.5);
+        QVERIFY(!label.isTruncated(width));
+        // Below the minimum scale the text cannot shrink further and is cut.
+        QVERIFY(label.isTruncated(int(natural * 0.3)));
+    }
+
+    void attributedRunsDrawInTheirColour()
+    {
+        AttributedString text(QStringLiteral("plain words #tagged"));
+        text.addAttributes(12, 7, QColor(Qt::red));
+        Label label;
+        label.setFont(SystemFont::bold(20));
+        label.setAttributedText(text);
+        label.resize(300, 40);
+        const QImage image = render(label);
+        const QList<int> red = columnsWith(image, Qt::red);
+        QVERIFY(!red.isEmpty());
+        const double tagStart = QFontMetricsF(label.font()).horizontalAdvance(QStringLiteral("plain words "));
+        QVERIFY(red.first() >= tagStart - 2);
+        QVERIFY(!columnsWith(image, Qt::black).isEmpty());
+        QVERIFY(columnsWith(image, Qt::black).last() < red.first());
+    }
+
+    void textIsNeverMarkup()
+    {
+        Label label;
+        label.setText(QStringLiteral("<b>5 < 6</b>"));
+        QCOMPARE(label.text(), QStringLiteral("<b>5 < 6</b>"));
+        QVERIFY(label.sizeThatFits(0).width() > QFontMetricsF(label.font()).horizontalAdvance(QStringLiteral("5 < 6")));
+    }
+
+    void roundedClippingAndAlpha()
+    {
+        View container;
+        container.resize(100, 100);
+        container.setBackgroundColour(Qt::white);
+        View card(&container);
+        card.setGeometry(0, 0, 100, 100);
+        card.setCornerRadius(30);
+        card.setClipsToBounds(true);
+        View fill(&card);
+        fill.setGeometry(0, 0, 100, 100);
+        fill.setBackgroundColour(Qt::blue);
+
+        QImage image = render(container);
+        QCOMPARE(QColor(image.pixel(2, 2)), QColor(Qt::white)); // the child is cut at the round corner
+        QCOMPARE(QColor(image.pixel(50, 50)), QColor(Qt::blue));
+
+        card.setAlpha(0.5);
+        image = render(container);
+        const QColor half(image.pixel(50, 50));
+        QVERIFY(half.blue() > 200 && half.red() > 100 && half.red() < 155);
+    }
+};
+
+QTEST_MAIN(ViewsTest)
+#include "tst_views.moc"
