@@ -212,6 +212,35 @@ private Q_SLOTS:
         QCOMPARE(author->recordNumber(), 1);
     }
 
+    void aSaveWritesOnlyTheChangedRows()
+    {
+        TestEnvironment env;
+        const QString path = ZBCoreData::storePath();
+        {
+            ManagedObjectContext* context = ZBCoreData::shared().managedObjectContext();
+            for (int i = 0; i < 20; ++i)
+                Fake::insert(context)->setLikes(i);
+            QVERIFY(context->save());
+        }
+        ZBCoreData::resetForTesting();
+        // The file itself records every row that is written from now on.
+        RawDatabase raw(path);
+        QVERIFY(raw.exec("CREATE TABLE written (row INTEGER);"
+                         "CREATE TRIGGER fake_updated AFTER UPDATE ON Fake BEGIN INSERT INTO written VALUES (new.id); END;"
+                         "CREATE TRIGGER fake_inserted AFTER INSERT ON Fake BEGIN INSERT INTO written VALUES (new.id); END;"
+                         "CREATE TRIGGER fake_deleted AFTER DELETE ON Fake BEGIN INSERT INTO written VALUES (old.id); END;"));
+
+        ManagedObjectContext* context = ZBCoreData::shared().managedObjectContext();
+        const QList<FakePtr> fakes = Fake::fetchAll(context);
+        QVERIFY(context->save());
+        QCOMPARE(raw.firstValue("SELECT count(*) FROM written"), QString("0"));
+
+        FakePtr changed = fakeWithLikes(fakes, 7);
+        changed->setName("changed");
+        QVERIFY(context->save());
+        QCOMPARE(raw.firstValue("SELECT group_concat(row) FROM written"), QString::number(changed->recordNumber()));
+    }
+
     void fetchAllSeesPendingInsertsAndNotPendingDeletes()
     {
         TestEnvironment env;
