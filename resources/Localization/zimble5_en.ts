@@ -137,5 +137,117 @@
             <numerusform>%n min</numerusform>
         </translation>
     </message>
+    <message id="t_photo_library">
+        <source>Photo library</source>
+        <translation>Photo library</translation>
+    </message>
+    <message id="NSPhotoLibraryAddUsageDescription">
+        <source>Pictures you make are saved to your photo library.</source>
+        <translation>Pictures you make are saved to your photo library.</translation>
+    </message>
+    <message id="editor_button_cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="editor_button_done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="picker_warning_over_image_select_format">
+        <source>You can choose one picture.</source>
+        <translation>You can choose one picture.</translation>
+    </message>
+    <message id="picker_warning_over_video_select_format">
+        <source>Videos cannot be chosen.</source>
+        <translation>Videos cannot be chosen.</translation>
+    </message>
+    <message id="present_title_photo_created_date_format">
+        <source>MMM d, yyyy</source>
+        <translation>MMM d, yyyy</translation>
+    </message>
+    <message id="present_button_back">
+        <source>Choose another picture</source>
+        <translation>Choose another picture</translation>
+    </message>
+    <message id="present_button_edit_image">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="editor_menu_filter">
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="editor_menu_crop">
+        <source>Crop</source>
+        <translation>Crop</translation>
+    </message>
+    <message id="editor_menu_crop_button_reset">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="editor_menu_crop_button_rotate">
+        <source>Rotate</source>
+        <translation>Rotate</translation>
+    </message>
+    <message id="editor_crop_ratioCustom">
+        <source>Free</source>
+        <translation>Free</translation>
+    </message>
+    <message id="editor_crop_ratioOrigin">
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message id="editor_crop_ratioSquare">
+        <source>Square</source>
+        <translation>Square</translation>
+    </message>
+    <message id="permission_button_ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="permission_button_cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="editor_filter_original">
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message id="editor_filter_mono">
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message id="editor_filter_sepia">
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message id="editor_filter_vivid">
+        <source>Vivid</source>
+        <translation>Vivid</translation>
+    </message>
+    <message id="editor_filter_cool">
+        <source>Cool</source>
+        <translation>Cool</translation>
+    </message>
+    <message id="editor_filter_warm">
+        <source>Warm</source>
+        <translation>Warm</translation>
+    </message>
+    <message id="editor_filter_fade">
+        <source>Fade</source>
+        <translation>Fade</translation>
+    </message>
+    <message id="picker_error_not_picture">
+        <source>This file is not a picture that can be opened.</source>
+        <translation>This file is not a picture that can be opened.</translation>
+    </message>
+    <message id="picker_error_too_large">
+        <source>This picture is too large. Choose one of at most 50 megapixels.</source>
+        <translation>This picture is too large. Choose one of at most 50 megapixels.</translation>
+    </message>
+    <message id="picker_error_damaged">
+        <source>This picture is damaged or incomplete.</source>
+        <translation>This picture is damaged or incomplete.</translation>
+    </message>
 </context>
 </TS>

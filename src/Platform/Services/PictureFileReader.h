@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Reads one still picture from a file a person chose. Whatever the file holds, the
+// reader refuses rather than decode something that is not a picture, is cut short
+// or damaged, or claims dimensions that would exhaust memory.
+class PictureFileReader
+{
+public:
+    enum class Failure { None, NotAPicture, TooLarge, Damaged };
+
+    struct Result
+    {
+        QImage image;
+        Failure failure = Failure::None;
+        QString detail; // for the debug log
+    };
+
+    // Larger pictures than this are refused; 50 megapixels keeps the largest phone photos.
+    static constexpr qint64 maximumPixels = 50'000'000;
+    static constexpr int maximumSide = 32'767;
+
+    static Result read(const QString& path);
+    // "*.png *.jpg …" for every format this machine's image plugins read.
+    static QStringList nameFilters();
+};
+
+} // namespace platform
