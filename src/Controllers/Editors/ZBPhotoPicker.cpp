@@ -59,8 +59,6 @@ void ZBPhotoPicker::setClock(Clock clock)
 platform::PhotoPickerConfiguration ZBPhotoPicker::configuration()
 {
     platform::PhotoPickerConfiguration configuration;
-    configuration.selectionLimit = 1;
-    configuration.stillImagesOnly = true;
     for (const auto& [label, key] : labelKeys)
         configuration.labels.insert(QString::fromLatin1(label), platform::localized(key));
     return configuration;

@@ -5,12 +5,11 @@
 
 namespace platform {
 
-// How a PhotoPickerController is set up: what may be chosen and the texts it shows,
-// by the component's own label keys. A key without a text shows as the key.
+// The texts a PhotoPickerController shows, by the component's own label keys. A key
+// without a text shows as the key. The picker always offers one still picture (the
+// first frame of an animated one), so there is nothing else to set.
 struct PhotoPickerConfiguration
 {
-    int selectionLimit = 1;
-    bool stillImagesOnly = true;
     QHash<QString, QString> labels;
 
     QString label(const QString& key) const { return labels.value(key, key); }

@@ -11,6 +11,7 @@
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/SystemFont.h"
 #include "Platform/UI/TapGestureRecognizer.h"
+#include "Platform/UI/Window.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,7 +36,9 @@ void chooseWithFileDialog(QWidget* host, const QStringList& nameFilters, std::fu
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setNameFilter(nameFilters.join(QLatin1Char(' ')));
     dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-    dialog->setGeometry(host->rect());
+    // Below the status bar and above the home indicator, like the rest of the picker.
+    const auto* window = qobject_cast<const Window*>(host->window());
+    dialog->setGeometry(window ? host->rect().marginsRemoved(window->safeAreaInsets()) : host->rect());
     auto done = std::make_shared<std::function<void(const QString&)>>(std::move(chosen));
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [dialog, done](const QString& path) {
         dialog->deleteLater();
