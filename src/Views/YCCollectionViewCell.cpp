@@ -28,7 +28,7 @@ YCCollectionViewCellDelegate* YCCollectionViewCell::delegate() const
 
 void YCCollectionViewCell::setDelegate(YCCollectionViewCellDelegate* delegate)
 {
-    m_delegate = WeakDelegate<YCCollectionViewCellDelegate>(delegate);
+    m_delegate = platform::WeakInterface<YCCollectionViewCellDelegate>(delegate);
     MBButtonView* container = containerView();
     if (!container)
         return;
@@ -57,5 +57,5 @@ YCCollectionViewCellLongPressDelegate* YCCollectionViewCell::longPressDelegate()
 
 void YCCollectionViewCell::setLongPressDelegate(YCCollectionViewCellLongPressDelegate* delegate)
 {
-    m_longPressDelegate = WeakDelegate<YCCollectionViewCellLongPressDelegate>(delegate);
+    m_longPressDelegate = platform::WeakInterface<YCCollectionViewCellLongPressDelegate>(delegate);
 }

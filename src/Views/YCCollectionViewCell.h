@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/CollectionViewCell.h"
+#include "Platform/UI/WeakInterface.h"
 
 #include <QPointer>
 
@@ -31,25 +32,7 @@ public:
     void setLongPressDelegate(YCCollectionViewCellLongPressDelegate* delegate);
 
 private:
-    // A delegate held weakly: one that is a QObject reads as null once destroyed.
-    template <typename T>
-    struct WeakDelegate
-    {
-        WeakDelegate() = default;
-        explicit WeakDelegate(T* delegate)
-            : pointer(delegate)
-            , object(dynamic_cast<QObject*>(delegate))
-            , guarded(object != nullptr)
-        {
-        }
-        T* get() const { return guarded && !object ? nullptr : pointer; }
-
-        T* pointer = nullptr;
-        QPointer<QObject> object;
-        bool guarded = false;
-    };
-
     mutable QPointer<MBButtonView> m_containerView;
-    WeakDelegate<YCCollectionViewCellDelegate> m_delegate;
-    WeakDelegate<YCCollectionViewCellLongPressDelegate> m_longPressDelegate;
+    platform::WeakInterface<YCCollectionViewCellDelegate> m_delegate;
+    platform::WeakInterface<YCCollectionViewCellLongPressDelegate> m_longPressDelegate;
 };

@@ -16,49 +16,33 @@ CollectionView::CollectionView(QWidget* parent)
 
 CollectionViewDataSource* CollectionView::dataSource() const
 {
-    return m_dataSourceGuarded && !m_dataSourceObject ? nullptr : m_dataSource;
+    return m_dataSource.get();
 }
 
 void CollectionView::setDataSource(CollectionViewDataSource* dataSource)
 {
-    m_dataSource = dataSource;
-    m_dataSourceObject = dynamic_cast<QObject*>(dataSource);
-    m_dataSourceGuarded = m_dataSourceObject != nullptr;
+    m_dataSource = WeakInterface(dataSource);
 }
 
 CollectionViewDelegate* CollectionView::delegate() const
 {
-    return m_delegateGuarded && !m_delegateObject ? nullptr : m_delegate;
+    return m_delegate.get();
 }
 
 void CollectionView::setDelegate(CollectionViewDelegate* delegate)
 {
-    m_delegate = delegate;
-    m_delegateObject = dynamic_cast<QObject*>(delegate);
-    m_delegateGuarded = m_delegateObject != nullptr;
+    m_delegate = WeakInterface(delegate);
 }
 
 void CollectionView::registerCell(const QString& identifier, CellFactory factory)
 {
-    m_factories.insert(identifier, std::move(factory));
+    m_cells.registerCell(identifier, std::move(factory));
 }
 
 CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifier, const IndexPath& indexPath)
 {
     Q_UNUSED(indexPath);
-    QList<CollectionViewCell*>& pool = m_reusePool[identifier];
-    if (!pool.isEmpty()) {
-        CollectionViewCell* cell = pool.takeLast();
-        cell->prepareForReuse();
-        return cell;
-    }
-    const CellFactory factory = m_factories.value(identifier);
-    CollectionViewCell* cell = factory ? factory() : new CollectionViewCell;
-    if (cell->m_reuseIdentifier.isEmpty())
-        cell->m_reuseIdentifier = identifier;
-    cell->setParent(this);
-    cell->hide();
-    return cell;
+    return m_cells.dequeue(identifier, this, [&] { return new CollectionViewCell; });
 }
 
 void CollectionView::setScrollDirection(ScrollDirection direction)
@@ -219,14 +203,7 @@ CollectionViewCell* CollectionView::obtainCell(const IndexPath& indexPath)
 
 void CollectionView::enqueue(CollectionViewCell* cell)
 {
-    cell->hide();
-    if (cell->reuseIdentifier().isEmpty()) {
-        cell->deleteLater();
-        return;
-    }
-    QList<CollectionViewCell*>& pool = m_reusePool[cell->reuseIdentifier()];
-    if (!pool.contains(cell))
-        pool.append(cell);
+    m_cells.enqueue(cell);
 }
 
 void CollectionView::recycleAll()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Platform/UI/CellReusePool.h"
 #include "Platform/UI/CollectionViewCell.h"
 #include "Platform/UI/CollectionViewDataSource.h"
 #include "Platform/UI/CollectionViewDelegate.h"
 #include "Platform/UI/IndexPath.h"
 #include "Platform/UI/ScrollView.h"
+#include "Platform/UI/WeakInterface.h"
 
 #include <QHash>
 #include <QPointer>
@@ -102,15 +104,10 @@ private:
     double m_interitemSpacing = 10;
     bool m_allowsSelection = true;
 
-    CollectionViewDataSource* m_dataSource = nullptr;
-    CollectionViewDelegate* m_delegate = nullptr;
-    QPointer<QObject> m_dataSourceObject;
-    QPointer<QObject> m_delegateObject;
-    bool m_dataSourceGuarded = false;
-    bool m_delegateGuarded = false;
+    WeakInterface<CollectionViewDataSource> m_dataSource;
+    WeakInterface<CollectionViewDelegate> m_delegate;
 
-    QHash<QString, CellFactory> m_factories;
-    QHash<QString, QList<CollectionViewCell*>> m_reusePool;
+    CellReusePool<CollectionViewCell> m_cells;
     QHash<IndexPath, CollectionViewCell*> m_visible;
 
     std::vector<int> m_counts;

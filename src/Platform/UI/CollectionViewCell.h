@@ -33,6 +33,7 @@ protected:
 
 private:
     friend class CollectionView;
+    template <typename> friend class CellReusePool;
     void updateSelectionBackground();
 
     QString m_reuseIdentifier;

@@ -52,49 +52,33 @@ void TableView::setStyle(Style style)
 
 TableViewDataSource* TableView::dataSource() const
 {
-    return m_dataSourceGuarded && !m_dataSourceObject ? nullptr : m_dataSource;
+    return m_dataSource.get();
 }
 
 void TableView::setDataSource(TableViewDataSource* dataSource)
 {
-    m_dataSource = dataSource;
-    m_dataSourceObject = dynamic_cast<QObject*>(dataSource);
-    m_dataSourceGuarded = m_dataSourceObject != nullptr;
+    m_dataSource = WeakInterface(dataSource);
 }
 
 TableViewDelegate* TableView::delegate() const
 {
-    return m_delegateGuarded && !m_delegateObject ? nullptr : m_delegate;
+    return m_delegate.get();
 }
 
 void TableView::setDelegate(TableViewDelegate* delegate)
 {
-    m_delegate = delegate;
-    m_delegateObject = dynamic_cast<QObject*>(delegate);
-    m_delegateGuarded = m_delegateObject != nullptr;
+    m_delegate = WeakInterface(delegate);
 }
 
 void TableView::registerCell(const QString& identifier, CellFactory factory)
 {
-    m_factories.insert(identifier, std::move(factory));
+    m_cells.registerCell(identifier, std::move(factory));
 }
 
 TableViewCell* TableView::dequeueReusableCell(const QString& identifier, const IndexPath& indexPath)
 {
     Q_UNUSED(indexPath);
-    QList<TableViewCell*>& pool = m_reusePool[identifier];
-    if (!pool.isEmpty()) {
-        TableViewCell* cell = pool.takeLast();
-        cell->prepareForReuse();
-        return cell;
-    }
-    const CellFactory factory = m_factories.value(identifier);
-    TableViewCell* cell = factory ? factory() : new TableViewCell(TableViewCell::Style::Default, identifier);
-    if (cell->m_reuseIdentifier.isEmpty())
-        cell->m_reuseIdentifier = identifier;
-    cell->setParent(this);
-    cell->hide();
-    return cell;
+    return m_cells.dequeue(identifier, this, [&] { return new TableViewCell(TableViewCell::Style::Default, identifier); });
 }
 
 void TableView::setRowHeight(double height)
@@ -445,16 +429,9 @@ TableViewCell* TableView::obtainCell(const IndexPath& indexPath)
 
 void TableView::enqueue(TableViewCell* cell)
 {
-    cell->hide();
     if (m_pressedRow && m_visible.value(*m_pressedRow) == cell)
         m_pressedRow.reset();
-    if (cell->reuseIdentifier().isEmpty()) {
-        cell->deleteLater();
-        return;
-    }
-    QList<TableViewCell*>& pool = m_reusePool[cell->reuseIdentifier()];
-    if (!pool.contains(cell))
-        pool.append(cell);
+    m_cells.enqueue(cell);
 }
 
 void TableView::recycleAll()

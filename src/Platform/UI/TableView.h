@@ -3,6 +3,8 @@
 #include "Platform/UI/HeightIndex.h"
 #include "Platform/UI/IndexPath.h"
 #include "Platform/UI/ScrollView.h"
+#include "Platform/UI/WeakInterface.h"
+#include "Platform/UI/CellReusePool.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
@@ -130,15 +132,10 @@ private:
     double targetOffsetFor(const IndexPath& indexPath, ScrollPosition position) const;
 
     Style m_style = Style::Plain;
-    TableViewDataSource* m_dataSource = nullptr;
-    TableViewDelegate* m_delegate = nullptr;
-    QPointer<QObject> m_dataSourceObject;
-    QPointer<QObject> m_delegateObject;
-    bool m_dataSourceGuarded = false;
-    bool m_delegateGuarded = false;
+    WeakInterface<TableViewDataSource> m_dataSource;
+    WeakInterface<TableViewDelegate> m_delegate;
 
-    QHash<QString, CellFactory> m_factories;
-    QHash<QString, QList<TableViewCell*>> m_reusePool;
+    CellReusePool<TableViewCell> m_cells;
     QHash<IndexPath, TableViewCell*> m_visible;
 
     std::vector<Section> m_sections;

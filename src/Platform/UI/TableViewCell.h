@@ -55,6 +55,7 @@ protected:
 
 private:
     friend class TableView;
+    template <typename> friend class CellReusePool;
     void buildStandardViews();
     void updateStandardViews();
     void updateSelectionBackground(bool animated);
