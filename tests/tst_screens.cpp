@@ -22,6 +22,8 @@ namespace {
 // A screen with a label and a height constraint in its layout, plus an outlet the layout lacks.
 class SampleScreen : public ViewController
 {
+    Q_OBJECT
+
 public:
     explicit SampleScreen(const QString& name)
     {
@@ -265,9 +267,12 @@ private Q_SLOTS:
         auto* navigation = new NavigationController(made);
         window.setRootViewController(navigation);
         window.makeKeyAndVisible();
-        // Segues are keyed by the source's class, which here is the test's own screen class.
         storyboard.registerSegue("SampleScreen", "goDetail", "Detail", StoryboardSegue::Kind::Show);
         QVERIFY(!storyboard.performSegue("goNowhere", made, nullptr));
+        QVERIFY(storyboard.performSegue("goDetail", made, nullptr));
+        Animator::waitUntilIdle();
+        QCOMPARE(navigation->topViewController()->objectName(), QStringLiteral("detail"));
+        QCOMPARE(navigation->topViewController()->storyboard(), &storyboard);
     }
 };
 
