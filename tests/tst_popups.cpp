@@ -242,6 +242,11 @@ private Q_SLOTS:
             << DatePicker::Mode::DateAndTime << Ending::Done << 1 << QDateTime(QDate(2024, 3, 16), QTime(8, 17));
         QTest::newRow("time: an hour on") << DatePicker::Mode::Time << Ending::Done << 1
                                           << QDateTime(QDate(2024, 3, 15), QTime(9, 17));
+        // Months and hours turn round without an end, keeping the year and the day.
+        QTest::newRow("date: back round past January") << DatePicker::Mode::Date << Ending::Done << -3
+                                                       << QDateTime(QDate(2024, 12, 15), QTime(12, 0));
+        QTest::newRow("time: back round past midnight") << DatePicker::Mode::Time << Ending::Done << -9
+                                                        << QDateTime(QDate(2024, 3, 15), QTime(23, 17));
         QTest::newRow("close") << DatePicker::Mode::Date << Ending::Close << 1 << QDateTime();
         QTest::newRow("overlay") << DatePicker::Mode::DateAndTime << Ending::Overlay << 1 << QDateTime();
     }

@@ -13,6 +13,9 @@ using namespace pickerLook;
 namespace {
 constexpr int minutesPerHour = 60;
 constexpr int hoursPerDay = 24;
+// Repetitions of a cyclic wheel's values; enough that no one spins to an end.
+constexpr int wheelCycles = 400;
+constexpr int recentreMargin = 20;
 constexpr int secondsPerMinute = 60;
 } // namespace
 
@@ -159,10 +162,32 @@ QString DatePicker::title(Field field, int row) const
     return {};
 }
 
+bool DatePicker::isCyclic(Field field)
+{
+    return field == Field::Month || field == Field::Day || field == Field::Hour || field == Field::Minute;
+}
+
 int DatePicker::selected(Field field) const
 {
     const int component = int(m_fields.indexOf(field));
-    return component < 0 ? rowFor(field) : m_picker->selectedRowInComponent(component);
+    if (component < 0)
+        return rowFor(field);
+    const int row = m_picker->selectedRowInComponent(component);
+    return isCyclic(field) ? row % rowCount(field) : row;
+}
+
+int DatePicker::wheelRowFor(int component, Field field) const
+{
+    const int value = rowFor(field);
+    if (!isCyclic(field))
+        return value;
+    const int count = rowCount(field);
+    const int current = std::max(0, m_picker->selectedRowInComponent(component));
+    const int cycle = current / count;
+    // Stay on the turn of the wheel the user sees, unless it is close to an end.
+    if (cycle < recentreMargin || cycle > wheelCycles - recentreMargin)
+        return wheelCycles / 2 * count + value;
+    return cycle * count + value;
 }
 
 void DatePicker::showValues(bool animated)
@@ -170,8 +195,19 @@ void DatePicker::showValues(bool animated)
     for (int c = 0; c < m_fields.size(); ++c) {
         if (m_fields[c] == Field::Day)
             m_picker->reloadComponent(c);
-        m_picker->selectRow(rowFor(m_fields[c]), c, animated);
+        const int row = wheelRowFor(c, m_fields[c]);
+        m_picker->selectRow(row, c, animated);
+        if (m_fields[c] == Field::Hour)
+            m_hourWheelRow = row;
     }
+}
+
+int DatePicker::hourAfterTurn(int component) const
+{
+    // Turning the hour wheel moves the time round the whole day, so a 12-hour wheel
+    // passing between 11 and 12 also changes morning to afternoon, as on a phone.
+    const int turned = m_picker->selectedRowInComponent(component) - m_hourWheelRow;
+    return ((m_date.time().hour() + turned) % hoursPerDay + hoursPerDay) % hoursPerDay;
 }
 
 int DatePicker::numberOfComponents(PickerView* pickerView)
@@ -183,13 +219,15 @@ int DatePicker::numberOfComponents(PickerView* pickerView)
 int DatePicker::numberOfRowsInComponent(PickerView* pickerView, int component)
 {
     Q_UNUSED(pickerView);
-    return rowCount(m_fields.value(component));
+    const Field field = m_fields.value(component);
+    return rowCount(field) * (isCyclic(field) ? wheelCycles : 1);
 }
 
 AttributedString DatePicker::attributedTitleForRow(PickerView* pickerView, int row, int component)
 {
     Q_UNUSED(pickerView);
-    return AttributedString(title(m_fields.value(component), row));
+    const Field field = m_fields.value(component);
+    return AttributedString(title(field, isCyclic(field) ? row % rowCount(field) : row));
 }
 
 double DatePicker::widthForComponent(PickerView* pickerView, int component)
@@ -213,7 +251,6 @@ void DatePicker::didSelectRow(PickerView* pickerView, int row, int component)
 {
     Q_UNUSED(pickerView);
     Q_UNUSED(row);
-    Q_UNUSED(component);
     if (m_mode == Mode::CountDownTimer) {
         m_countDown = (selected(Field::CountHours) * minutesPerHour + selected(Field::CountMinutes)) * secondsPerMinute;
         Q_EMIT dateChanged(m_date);
@@ -235,6 +272,8 @@ void DatePicker::didSelectRow(PickerView* pickerView, int row, int component)
             hour = hour + 1 == 12 ? 0 : hour + 1;
         if (uses12HourClock() && selected(Field::Meridiem) == 1)
             hour += 12;
+        if (m_fields.value(component) == Field::Hour && m_hourWheelRow >= 0)
+            hour = hourAfterTurn(component);
         time = QTime(hour, selected(Field::Minute));
     }
     m_date = QDateTime(day, time);

@@ -58,6 +58,11 @@ private:
     void showValues(bool animated);
     int rowFor(Field field) const;
     int rowCount(Field field) const;
+    // Months, days, hours and minutes turn round and round, as on a phone: their
+    // wheels repeat the values many times and stay near the middle.
+    static bool isCyclic(Field field);
+    int wheelRowFor(int component, Field field) const;
+    int hourAfterTurn(int component) const;
     QString title(Field field, int row) const;
     int selected(Field field) const;
     bool uses12HourClock() const;
@@ -68,6 +73,7 @@ private:
     int m_countDown = 0;
     QList<Field> m_fields;
     QLocale m_locale;
+    int m_hourWheelRow = -1; // where the hour wheel was last set, to tell how far it turned
 };
 
 } // namespace platform
