@@ -1,5 +1,6 @@
 #include "Platform/UI/AlertController.h"
 
+#include "Platform/UI/AlertLook.h"
 #include "Platform/UI/Animator.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Hairline.h"
@@ -12,35 +13,7 @@
 
 namespace platform {
 
-namespace {
-// The alert
-constexpr int alertWidth = 270;
-constexpr double alertCornerRadius = 14;
-constexpr int alertButtonHeight = 44;
-constexpr QMargins alertHeaderMargins { 16, 19, 16, 19 };
-constexpr double alertTitleSize = 17;
-constexpr double alertMessageSize = 13;
-constexpr double alertButtonTitleSize = 17;
-constexpr double alertEntranceScale = 1.15;
-const QColor alertDimming { 0, 0, 0, 51 };
-
-// The action sheet
-constexpr int sheetMargin = 8;
-constexpr double sheetCornerRadius = 13;
-constexpr int sheetButtonHeight = 57;
-constexpr QMargins sheetHeaderMargins { 16, 14, 16, 14 };
-constexpr double sheetHeaderSize = 13;
-constexpr double sheetButtonTitleSize = 20;
-const QColor sheetDimming { 0, 0, 0, 102 };
-const QColor sheetHeaderText { 143, 143, 143 };
-
-constexpr int headerSpacing = 3;
-constexpr double entranceDuration = 0.3;
-const QColor defaultTitle { 0, 122, 255 };
-const QColor destructiveTitle { 255, 59, 48 };
-const QColor hairlineColour { 60, 60, 67, 74 };
-const QColor cardFill { 255, 255, 255, 242 };
-} // namespace
+using namespace alertLook;
 
 AlertController::AlertController(const QString& title, const QString& message, Style style, QObject* parent)
     : ViewController(parent)
