@@ -85,6 +85,8 @@ void chooseWithFileDialog(QWidget* host, const QString& suggestedPath, std::func
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     dialog->setWindowFlags(Qt::Widget);
+    // As a child widget it would let the screen below show through.
+    dialog->setAutoFillBackground(true);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilters({ ShareSheet::tr("PNG image (*.png)"), ShareSheet::tr("JPEG image (*.jpg *.jpeg)") });
@@ -155,7 +157,7 @@ bool writePicture(const QString& path, const QImage& picture, const QByteArray& 
 
 // Everything shared goes onto the clipboard at once: the picture, the addresses and
 // the text, so that whatever the paste target takes, it finds.
-bool copyItems(const QList<ShareItem>& items)
+void copyItems(const QList<ShareItem>& items)
 {
     auto* data = new QMimeData;
     QList<QUrl> addresses;
@@ -182,10 +184,9 @@ bool copyItems(const QList<ShareItem>& items)
     if (!texts.isEmpty())
         data->setText(texts.join(QLatin1Char('\n')));
     QGuiApplication::clipboard()->setMimeData(data);
-    return true;
 }
 
-bool openUrl(const QUrl& url)
+bool openWithOpener(const QUrl& url)
 {
     const ShareSheet::Opener& open = opener();
     return open ? open(url) : QDesktopServices::openUrl(url);
@@ -194,7 +195,7 @@ bool openUrl(const QUrl& url)
 bool openItems(const QList<ShareItem>& items, const QByteArray& encodedPng)
 {
     if (const ShareItem* address = firstOfKind(items, ShareItem::Kind::Address); address && encodedPng.isEmpty())
-        return openUrl(address->address());
+        return openWithOpener(address->address());
     if (encodedPng.isEmpty() || !openedFilesFolder().isValid()) {
         DebugLog::write(QStringLiteral("Share sheet could not open the picture: no picture file"));
         return false;
@@ -206,7 +207,7 @@ bool openItems(const QList<ShareItem>& items, const QByteArray& encodedPng)
         return false;
     }
     file.close();
-    return openUrl(QUrl::fromLocalFile(file.fileName()));
+    return openWithOpener(QUrl::fromLocalFile(file.fileName()));
 }
 
 void saveItems(const QList<ShareItem>& items, const QByteArray& encodedPng, std::function<void(bool)> done)
@@ -246,7 +247,8 @@ QString headerSubtitle(const QList<ShareItem>& items, const SharePreview& previe
         return ShareSheet::tr("%n Items", nullptr, int(items.size()));
     switch (items.first().kind()) {
     case ShareItem::Kind::Picture:
-        return ShareSheet::tr("PNG Image · %1").arg(QLocale().formattedDataSize(preview.encodedPicture.size()));
+        return ShareSheet::tr("PNG Image · %1").arg(QLocale().formattedDataSize(preview.encodedPicture.size(), dataSizePrecision,
+                                                                         QLocale::DataSizeTraditionalFormat));
     case ShareItem::Kind::Address:
         return items.first().address().toDisplayString();
     case ShareItem::Kind::Text:
@@ -524,7 +526,8 @@ void ShareSheet::choose(std::optional<Activity> activity)
             return done(false);
         switch (*activity) {
         case Activity::Copy:
-            return done(copyItems(items));
+            copyItems(items);
+            return done(true);
         case Activity::SaveToFile:
             return saveItems(items, encoded, done);
         case Activity::Open:

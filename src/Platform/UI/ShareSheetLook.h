@@ -14,6 +14,7 @@ constexpr QMargins headerMargins { 16, 16, 16, 14 };
 constexpr int headerSpacing = 12;
 constexpr double headerTitleSize = 15;
 constexpr double headerSubtitleSize = 13;
+constexpr int dataSizePrecision = 1;
 constexpr int closeButtonSide = 30;
 
 constexpr int groupMargin = 16;

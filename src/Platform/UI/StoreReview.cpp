@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
