@@ -21,6 +21,8 @@ namespace platform {
 class PhotoLibrary
 {
 public:
+    // No one restricts this desktop and there is no choosing of single pictures, so
+    // Restricted and Limited are never reported; they keep callers' checks complete.
     enum class AuthorizationStatus { NotDetermined, Restricted, Denied, Authorized, Limited };
     enum class AccessLevel { AddOnly, ReadWrite };
     // What the user granted, in the prompt or on the settings page.
@@ -55,7 +57,7 @@ public:
     // Why `title` cannot name an album (empty, ".", "..", a path separator or a
     // NUL, any of which would make the title mean another folder); empty when it can.
     static QString titleProblem(const QString& title);
-    // The album with that title, if there is one. Any thread.
+    // The album with that title, if there is one. Any thread, once the data root is set.
     static std::optional<PhotoAlbum> fetchAlbum(const QString& title);
 
     // Creates the album, or reports the one that already has that title.
