@@ -1,6 +1,7 @@
 #include "Controllers/App/AppDelegate.h"
 #include "Platform/Services/DataRoot.h"
 #include "Platform/UI/Animator.h"
+#include "Platform/UI/StoreReview.h"
 #include "Platform/UI/Window.h"
 
 #include <QApplication>
@@ -143,6 +144,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("zimble5"));
     QApplication::setApplicationVersion(QStringLiteral(ZIMBLE_VERSION));
     QApplication::setOrganizationName(QStringLiteral("brisko"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zimble 5"));
+    platform::StoreReview::setAppIconName(QStringLiteral("ic_zimble_5"));
 
     QCommandLineParser parser;
     Options options;

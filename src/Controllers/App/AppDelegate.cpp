@@ -38,7 +38,6 @@ bool AppDelegate::didFinishLaunching()
     setupOnLaunch();
     platform::Storyboard* main = ZBMainStoryboard::main();
     m_window = new platform::Window;
-    m_window->setWindowTitle(QString::fromUtf8(albumTitle));
     m_window->setRootViewController(main->instantiateInitialViewController());
     m_window->makeKeyAndVisible();
     return true;

@@ -2,6 +2,7 @@
 
 #include "Platform/Services/DebugLog.h"
 #include "Platform/Services/Queues.h"
+#include "Platform/Services/UrlOpener.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/AlertLook.h"
 #include "Platform/UI/Animator.h"
@@ -17,7 +18,6 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -189,7 +189,7 @@ void copyItems(const QList<ShareItem>& items)
 bool openWithOpener(const QUrl& url)
 {
     const ShareSheet::Opener& open = opener();
-    return open ? open(url) : QDesktopServices::openUrl(url);
+    return open ? open(url) : openUrl(url);
 }
 
 bool openItems(const QList<ShareItem>& items, const QByteArray& encodedPng)
