@@ -35,7 +35,7 @@ run: build
 	fi
 
 test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
 bench: build
 	@$(BUILD_DIR)/bench/bench_store
