@@ -246,7 +246,7 @@ private Q_SLOTS:
         Animator::setTimeScale(1);
         View view;
         bool called = false;
-        animate(0.05, 0.1, AnimationCurve::Linear, [&] { view.setAlpha(0); }, [&](bool) { called = true; });
+        animate(0.05, 0.6, AnimationCurve::Linear, [&] { view.setAlpha(0); }, [&](bool) { called = true; });
         QTest::qWait(30);
         QCOMPARE(view.presentedAlpha(), 1.0);
         QTRY_VERIFY(called);
