@@ -10,7 +10,7 @@
 namespace platform {
 
 CollectionView::CollectionView(QWidget* parent)
-    : ScrollView(parent)
+    : CellScrollView(parent)
 {
 }
 
@@ -329,50 +329,34 @@ void CollectionView::scrollToItem(const IndexPath& indexPath, bool animated)
         scrollRectToVisible(frame, animated);
 }
 
-void CollectionView::setPressedHighlight(bool highlighted)
+std::optional<IndexPath> CollectionView::indexPathAtPoint(const QPointF& point) const
 {
-    if (!m_pressed)
-        return;
-    if (CollectionViewCell* cell = cellForItem(*m_pressed))
+    return indexPathForItemAt(point);
+}
+
+View* CollectionView::visibleCell(const IndexPath& indexPath) const
+{
+    return cellForItem(indexPath);
+}
+
+void CollectionView::setCellHighlighted(const IndexPath& indexPath, bool highlighted)
+{
+    if (CollectionViewCell* cell = cellForItem(indexPath))
         cell->setHighlighted(highlighted);
 }
 
-void CollectionView::mousePressEvent(QMouseEvent* event)
+void CollectionView::selectByTap(const IndexPath& indexPath)
 {
-    ScrollView::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton || !m_allowsSelection)
-        return;
-    setPressedHighlight(false);
-    m_pressed = indexPathForItemAt(event->position());
-    const CollectionViewCell* cell = m_pressed ? cellForItem(*m_pressed) : nullptr;
-    if (!cell || !cell->isUserInteractionEnabled()) {
-        m_pressed.reset();
-        return;
-    }
-    setPressedHighlight(true);
-}
-
-void CollectionView::dragDidBegin()
-{
-    setPressedHighlight(false);
-    m_pressed.reset();
-}
-
-void CollectionView::tapped(const QPointF& position)
-{
-    setPressedHighlight(false);
-    const std::optional<IndexPath> pressed = std::exchange(m_pressed, std::nullopt);
-    if (!pressed || indexPathForItemAt(position) != pressed)
-        return;
-    if (m_selected && *m_selected != *pressed) {
-        const IndexPath previous = *m_selected;
-        deselectItem(previous);
-        if (CollectionViewDelegate* d = delegate())
-            d->didDeselectItemAt(this, previous);
-    }
-    selectItem(*pressed);
+    selectItem(indexPath);
     if (CollectionViewDelegate* d = delegate())
-        d->didSelectItemAt(this, *pressed);
+        d->didSelectItemAt(this, indexPath);
+}
+
+void CollectionView::deselectByTap(const IndexPath& indexPath)
+{
+    deselectItem(indexPath);
+    if (CollectionViewDelegate* d = delegate())
+        d->didDeselectItemAt(this, indexPath);
 }
 
 } // namespace platform

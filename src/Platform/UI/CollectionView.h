@@ -5,7 +5,7 @@
 #include "Platform/UI/CollectionViewDataSource.h"
 #include "Platform/UI/CollectionViewDelegate.h"
 #include "Platform/UI/IndexPath.h"
-#include "Platform/UI/ScrollView.h"
+#include "Platform/UI/CellScrollView.h"
 #include "Platform/UI/WeakInterface.h"
 
 #include <QHash>
@@ -20,7 +20,7 @@ namespace platform {
 // Items in a flow layout: a vertical grid whose lines fill the width, or a horizontal
 // strip whose columns fill the height. Item sizes, section insets and spacings come
 // from the delegate. Only the items on screen have cells, reused by identifier.
-class CollectionView : public ScrollView
+class CollectionView : public CellScrollView
 {
     Q_OBJECT
 
@@ -52,8 +52,6 @@ public:
     double minimumInteritemSpacing() const { return m_interitemSpacing; }
     void setMinimumInteritemSpacing(double spacing);
 
-    bool allowsSelection() const { return m_allowsSelection; }
-    void setAllowsSelection(bool allows) { m_allowsSelection = allows; }
 
     void reloadData();
     int numberOfSections() const { return int(m_counts.size()); }
@@ -77,9 +75,11 @@ public:
 
 protected:
     void layoutContent() override;
-    void dragDidBegin() override;
-    void tapped(const QPointF& position) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    std::optional<IndexPath> indexPathAtPoint(const QPointF& point) const override;
+    View* visibleCell(const IndexPath& indexPath) const override;
+    void setCellHighlighted(const IndexPath& indexPath, bool highlighted) override;
+    void selectByTap(const IndexPath& indexPath) override;
+    void deselectByTap(const IndexPath& indexPath) override;
 
 private:
     struct Item
@@ -95,14 +95,12 @@ private:
     CollectionViewCell* obtainCell(const IndexPath& indexPath);
     void enqueue(CollectionViewCell* cell);
     void recycleAll();
-    void setPressedHighlight(bool highlighted);
 
     ScrollDirection m_direction = ScrollDirection::Vertical;
     QSizeF m_itemSize { 50, 50 };
     QMargins m_sectionInset;
     double m_lineSpacing = 10;
     double m_interitemSpacing = 10;
-    bool m_allowsSelection = true;
 
     WeakInterface<CollectionViewDataSource> m_dataSource;
     WeakInterface<CollectionViewDelegate> m_delegate;
@@ -116,9 +114,6 @@ private:
     QSizeF m_contentSize;
     double m_framesExtent = -1; // the cross extent the frames were computed for
     bool m_inLayout = false;
-
-    std::optional<IndexPath> m_selected;
-    std::optional<IndexPath> m_pressed;
 };
 
 } // namespace platform

@@ -35,7 +35,7 @@ TableView::TableView(QWidget* parent)
 }
 
 TableView::TableView(Style style, QWidget* parent)
-    : ScrollView(parent)
+    : CellScrollView(parent)
     , m_separatorInset(cellHorizontalMargin, 0, 0, 0)
     , m_separatorColour(listLook::separatorColour)
 {
@@ -246,7 +246,7 @@ void TableView::reloadData()
         oldViews << info.headerView << info.footerView;
     m_sections.clear();
     m_selected.reset();
-    m_pressedRow.reset();
+    m_pressed.reset();
 
     if (TableViewDataSource* source = dataSource()) {
         m_sections.resize(size_t(std::max(0, source->numberOfSections(this))));
@@ -400,8 +400,8 @@ void TableView::remapRows(const std::function<std::optional<IndexPath>(const Ind
     m_visible = moved;
     if (m_selected)
         m_selected = map(*m_selected);
-    if (m_pressedRow)
-        m_pressedRow = map(*m_pressedRow);
+    if (m_pressed)
+        m_pressed = map(*m_pressed);
 }
 
 TableViewCell* TableView::obtainCell(const IndexPath& indexPath)
@@ -429,8 +429,8 @@ TableViewCell* TableView::obtainCell(const IndexPath& indexPath)
 
 void TableView::enqueue(TableViewCell* cell)
 {
-    if (m_pressedRow && m_visible.value(*m_pressedRow) == cell)
-        m_pressedRow.reset();
+    if (m_pressed && m_visible.value(*m_pressed) == cell)
+        m_pressed.reset();
     m_cells.enqueue(cell);
 }
 
@@ -654,50 +654,34 @@ void TableView::scrollToRow(const IndexPath& indexPath, ScrollPosition position,
     }
 }
 
-void TableView::highlightPressedRow(bool highlighted)
+std::optional<IndexPath> TableView::indexPathAtPoint(const QPointF& point) const
 {
-    if (!m_pressedRow)
-        return;
-    if (TableViewCell* cell = cellForRow(*m_pressedRow))
+    return indexPathForRowAt(point);
+}
+
+View* TableView::visibleCell(const IndexPath& indexPath) const
+{
+    return cellForRow(indexPath);
+}
+
+void TableView::setCellHighlighted(const IndexPath& indexPath, bool highlighted)
+{
+    if (TableViewCell* cell = cellForRow(indexPath))
         cell->setHighlighted(highlighted, false);
 }
 
-void TableView::mousePressEvent(QMouseEvent* event)
+void TableView::selectByTap(const IndexPath& indexPath)
 {
-    ScrollView::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton || !m_allowsSelection)
-        return;
-    highlightPressedRow(false);
-    m_pressedRow = indexPathForRowAt(event->position());
-    const TableViewCell* cell = m_pressedRow ? cellForRow(*m_pressedRow) : nullptr;
-    if (!cell || !cell->isUserInteractionEnabled()) {
-        m_pressedRow.reset();
-        return;
-    }
-    highlightPressedRow(true);
-}
-
-void TableView::dragDidBegin()
-{
-    highlightPressedRow(false);
-    m_pressedRow.reset();
-}
-
-void TableView::tapped(const QPointF& position)
-{
-    highlightPressedRow(false);
-    const std::optional<IndexPath> pressed = std::exchange(m_pressedRow, std::nullopt);
-    if (!pressed || indexPathForRowAt(position) != pressed)
-        return;
-    if (m_selected && *m_selected != *pressed) {
-        const IndexPath previous = *m_selected;
-        deselectRow(previous, false);
-        if (TableViewDelegate* d = delegate())
-            d->didDeselectRowAt(this, previous);
-    }
-    selectRow(*pressed, false);
+    selectRow(indexPath, false);
     if (TableViewDelegate* d = delegate())
-        d->didSelectRowAt(this, *pressed);
+        d->didSelectRowAt(this, indexPath);
+}
+
+void TableView::deselectByTap(const IndexPath& indexPath)
+{
+    deselectRow(indexPath, false);
+    if (TableViewDelegate* d = delegate())
+        d->didDeselectRowAt(this, indexPath);
 }
 
 } // namespace platform

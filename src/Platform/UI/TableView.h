@@ -2,7 +2,7 @@
 
 #include "Platform/UI/HeightIndex.h"
 #include "Platform/UI/IndexPath.h"
-#include "Platform/UI/ScrollView.h"
+#include "Platform/UI/CellScrollView.h"
 #include "Platform/UI/WeakInterface.h"
 #include "Platform/UI/CellReusePool.h"
 #include "Platform/UI/TableViewCell.h"
@@ -22,7 +22,7 @@ namespace platform {
 // and answered by a delegate. Only the rows on screen have cells; cells leaving the
 // screen wait in a pool under their reuse identifier for the next row. A table whose
 // scrolling is disabled lays out every row and is as tall as its content.
-class TableView : public ScrollView
+class TableView : public CellScrollView
 {
     Q_OBJECT
 
@@ -65,9 +65,6 @@ public:
     QColor separatorColour() const { return m_separatorColour; }
     void setSeparatorColour(const QColor& colour);
 
-    bool allowsSelection() const { return m_allowsSelection; }
-    void setAllowsSelection(bool allows) { m_allowsSelection = allows; }
-
     void reloadData();
     void reloadRows(const QList<IndexPath>& indexPaths, RowAnimation animation = RowAnimation::None);
     void insertRows(const QList<IndexPath>& indexPaths, RowAnimation animation = RowAnimation::Fade);
@@ -94,9 +91,11 @@ public:
 
 protected:
     void layoutContent() override;
-    void dragDidBegin() override;
-    void tapped(const QPointF& position) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    std::optional<IndexPath> indexPathAtPoint(const QPointF& point) const override;
+    View* visibleCell(const IndexPath& indexPath) const override;
+    void setCellHighlighted(const IndexPath& indexPath, bool highlighted) override;
+    void selectByTap(const IndexPath& indexPath) override;
+    void deselectByTap(const IndexPath& indexPath) override;
 
 private:
     enum class Height : char { Estimated, Measured, Fixed };
@@ -128,7 +127,6 @@ private:
     void remapRows(const std::function<std::optional<IndexPath>(const IndexPath&)>& map);
     bool checkRowCounts(const QList<int>& expected);
     void updateSeparators();
-    void highlightPressedRow(bool highlighted);
     double targetOffsetFor(const IndexPath& indexPath, ScrollPosition position) const;
 
     Style m_style = Style::Plain;
@@ -148,10 +146,6 @@ private:
     SeparatorStyle m_separatorStyle = SeparatorStyle::SingleLine;
     QMargins m_separatorInset;
     QColor m_separatorColour;
-    bool m_allowsSelection = true;
-
-    std::optional<IndexPath> m_selected;
-    std::optional<IndexPath> m_pressedRow;
 };
 
 } // namespace platform
