@@ -1,7 +1,9 @@
 #include "Platform/UI/NavigationBar.h"
 
 #include "Platform/Services/ImageCatalogue.h"
+#include "Platform/UI/Animator.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/SystemFont.h"
 
@@ -57,8 +59,11 @@ void NavigationBar::setTopInset(int inset)
     relayout();
 }
 
-void NavigationBar::setItem(NavigationItem* item, const QString& fallbackTitle, const QString& backTitle, bool showsBack)
+void NavigationBar::setItem(NavigationItem* item, const QString& fallbackTitle, const QString& backTitle, bool showsBack,
+                            double crossFadeSeconds)
 {
+    if (crossFadeSeconds > 0 && isVisible())
+        fadeOutSnapshot(crossFadeSeconds);
     if (m_item)
         disconnect(m_item, nullptr, this, nullptr);
     m_item = item;
@@ -68,6 +73,25 @@ void NavigationBar::setItem(NavigationItem* item, const QString& fallbackTitle, 
     if (item)
         connect(item, &NavigationItem::changed, this, &NavigationBar::rebuild);
     rebuild();
+}
+
+void NavigationBar::fadeOutSnapshot(double seconds)
+{
+    // The bar's background stays put, so fading a picture of the old contents over
+    // the new ones reads as the titles and buttons cross-fading.
+    auto* snapshot = new ImageView(this);
+    snapshot->setContentMode(ImageView::ContentMode::ScaleToFill);
+    snapshot->setImage(grab().toImage());
+    snapshot->setGeometry(rect());
+    snapshot->setUserInteractionEnabled(false);
+    snapshot->show();
+    snapshot->raise();
+    QPointer<ImageView> weakSnapshot = snapshot;
+    animate(seconds, 0, AnimationCurve::EaseOut, [snapshot] { snapshot->setAlpha(0); },
+            [weakSnapshot](bool) {
+                if (weakSnapshot)
+                    weakSnapshot->deleteLater();
+            });
 }
 
 void NavigationBar::setTintColour(const QColor& colour)

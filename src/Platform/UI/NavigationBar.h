@@ -26,7 +26,9 @@ public:
     void setTopInset(int inset);
     int topInset() const { return m_topInset; }
 
-    void setItem(NavigationItem* item, const QString& fallbackTitle, const QString& backTitle, bool showsBack);
+    // With a duration, the old title and buttons fade out over the new ones.
+    void setItem(NavigationItem* item, const QString& fallbackTitle, const QString& backTitle, bool showsBack,
+                 double crossFadeSeconds = 0);
     std::function<void()> onBack;
 
     QColor tintColour() const { return m_tint; }
@@ -47,6 +49,7 @@ private:
     void relayout();
     Button* makeButton(BarButtonItem* item);
     void styleButton(Button* button, const BarButtonAppearance& appearance);
+    void fadeOutSnapshot(double seconds);
 
     QPointer<NavigationItem> m_item;
     QString m_fallbackTitle;

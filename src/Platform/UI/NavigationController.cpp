@@ -134,7 +134,12 @@ void NavigationController::setNavigationBarHidden(bool hidden, bool animated)
     }
 }
 
-void NavigationController::updateBar()
+void NavigationController::topTitleChanged()
+{
+    updateBar();
+}
+
+void NavigationController::updateBar(double crossFadeSeconds)
 {
     if (!m_bar)
         return;
@@ -145,9 +150,9 @@ void NavigationController::updateBar()
         backTitle = previous.isEmpty() || previous.size() > 12 ? QStringLiteral("Back") : previous;
     }
     m_bar->setItem(top ? top->navigationItem() : nullptr, top ? top->title() : QString(), backTitle,
-                   m_stack.size() > 1);
+                   m_stack.size() > 1, crossFadeSeconds);
     if (top)
-        connect(top, &ViewController::titleChanged, this, &NavigationController::updateBar, Qt::UniqueConnection);
+        connect(top, &ViewController::titleChanged, this, &NavigationController::topTitleChanged, Qt::UniqueConnection);
 }
 
 void NavigationController::showTop(ViewController* from, ViewController* to, bool animated, bool forward)
@@ -167,7 +172,7 @@ void NavigationController::showTop(ViewController* from, ViewController* to, boo
         if (to)
             to->beginAppearanceTransition(true, animated);
     }
-    updateBar();
+    updateBar(animated ? pushDuration : 0);
 
     const double width = root->width();
     View* fromView = from && from->isViewLoaded() ? from->view() : nullptr;

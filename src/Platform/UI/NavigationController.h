@@ -36,7 +36,8 @@ protected:
 
 private:
     void showTop(ViewController* from, ViewController* to, bool animated, bool forward);
-    void updateBar();
+    void updateBar(double crossFadeSeconds = 0);
+    void topTitleChanged();
     QRect contentRect() const;
 
     QList<ViewController*> m_stack;
