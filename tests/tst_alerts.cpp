@@ -1,3 +1,4 @@
+#include "PhoneStage.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/Animator.h"
 #include "Platform/UI/Button.h"
@@ -11,15 +12,8 @@ using namespace platform;
 namespace {
 
 // A screen shown in a phone window, with a record of the handlers that ran.
-struct Stage
+struct Stage : PhoneStage
 {
-    Stage()
-    {
-        window.setRootViewController(screen);
-        window.makeKeyAndVisible();
-        activateLayouts(&window);
-    }
-
     AlertController* present(AlertController::Style style, bool withCancel)
     {
         auto* alert = new AlertController("Delete post", "This cannot be undone.", style);
@@ -36,8 +30,6 @@ struct Stage
         QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
     }
 
-    Window window;
-    ViewController* screen = new ViewController;
     QStringList ran;
 };
 

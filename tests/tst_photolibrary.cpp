@@ -1,3 +1,4 @@
+#include "PhoneStage.h"
 #include "Platform/Services/PhotoLibrary.h"
 #include "Platform/Services/UserDefaults.h"
 #include "Platform/UI/AlertController.h"
@@ -18,19 +19,6 @@ using Level = PhotoLibrary::AccessLevel;
 namespace {
 
 const QString albumTitle = QStringLiteral("Zimble 5");
-
-struct Stage
-{
-    Stage()
-    {
-        window.setRootViewController(screen);
-        window.makeKeyAndVisible();
-        activateLayouts(&window);
-    }
-
-    Window window;
-    ViewController* screen = new ViewController;
-};
 
 // What a completion on the library's queue reported, read once the queue is idle.
 struct Outcome
@@ -102,7 +90,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(Status, expected);
         TestEnvironment environment;
-        Stage stage;
+        PhoneStage stage;
         QCOMPARE(PhotoLibrary::authorizationStatus(level), Status::NotDetermined);
 
         // Two requests while the question is open share one alert and its answer.
@@ -132,7 +120,7 @@ private Q_SLOTS:
     void thePromptShowsTheTextsItIsGiven()
     {
         TestEnvironment environment;
-        Stage stage;
+        PhoneStage stage;
         const PhotoLibrary::PromptTexts texts { "Save pictures?", "Exported posts go to an album.", "No", "Yes" };
         PhotoLibrary::requestAuthorization(Level::AddOnly, {}, texts);
         AlertController* alert = nullptr;

@@ -1,3 +1,4 @@
+#include "PhoneStage.h"
 #include "Platform/UI/Animator.h"
 #include "Platform/UI/ProgressHUD.h"
 #include "Platform/UI/Window.h"
@@ -8,21 +9,6 @@
 using namespace platform;
 
 namespace {
-
-struct Stage
-{
-    Stage()
-    {
-        window.setRootViewController(screen);
-        window.makeKeyAndVisible();
-        activateLayouts(&window);
-    }
-
-    QPoint centre() const { return window.rect().center(); }
-
-    Window window;
-    ViewController* screen = new ViewController;
-};
 
 // A screen of one strong colour, to tell it apart from the HUD over it.
 class ColouredScreen : public ViewController
@@ -53,7 +39,7 @@ private Q_SLOTS:
     {
         QFETCH(ProgressHUD::Kind, kind);
         QFETCH(QString, text);
-        Stage stage;
+        PhoneStage stage;
         if (kind == ProgressHUD::Kind::Success)
             ProgressHUD::showSuccess(text);
         else
@@ -75,7 +61,7 @@ private Q_SLOTS:
 
     void theCheckMarkIsDrawnInWhite()
     {
-        Stage stage;
+        PhoneStage stage;
         ProgressHUD::showSuccess();
         const QImage picture = stage.window.renderImage(3);
         // A point on the long stroke of the check mark, and the empty corner of its box.
@@ -91,7 +77,7 @@ private Q_SLOTS:
     void showingAgainKeepsOneHUDAndRestartsItsStay()
     {
         Animator::setTimeScale(1);
-        Stage stage;
+        PhoneStage stage;
         ProgressHUD::showSuccess();
         QPointer<ProgressHUD> first = ProgressHUD::current();
         ProgressHUD::showError(QStringLiteral("Again"));
@@ -106,7 +92,7 @@ private Q_SLOTS:
 
     void staysAboveScreensPresentedLaterAndBelowTheStatusBar()
     {
-        Stage stage;
+        PhoneStage stage;
         ProgressHUD::showSuccess();
         stage.screen->present(new ColouredScreen, false);
         activateLayouts(&stage.window);

@@ -95,7 +95,8 @@ private Q_SLOTS:
         QVERIFY(screen.constraintLabelHeight);
         QVERIFY(!screen.constraintMissing);
         screen.constraintLabelHeight->setConstant(64);
-        QCOMPARE(screen.labelTitle->height() == 64 || screen.labelTitle->minimumHeight() == 64, true);
+        QCOMPARE(screen.labelTitle->minimumHeight(), 64);
+        QCOMPARE(screen.labelTitle->maximumHeight(), 64);
     }
 
     void presentationStackAndLifecycleOrder()

@@ -1,3 +1,4 @@
+#include "PhoneStage.h"
 #include "Platform/Services/PhotoLibrary.h"
 #include "Platform/Services/UrlOpener.h"
 #include "Platform/UI/Animator.h"
@@ -18,15 +19,8 @@ using Access = PhotoLibrary::Access;
 
 namespace {
 
-struct Stage
+struct Stage : PhoneStage
 {
-    Stage()
-    {
-        window.setRootViewController(screen);
-        window.makeKeyAndVisible();
-        activateLayouts(&window);
-    }
-
     SettingsPage* openPage()
     {
         openUrl(QUrl(openSettingsUrlString));
@@ -45,9 +39,6 @@ struct Stage
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, inWindow));
         Animator::waitUntilIdle();
     }
-
-    Window window;
-    ViewController* screen = new ViewController;
 };
 
 QList<TableViewCell::AccessoryType> accessories(TableView* table)

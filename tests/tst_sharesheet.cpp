@@ -1,3 +1,4 @@
+#include "PhoneStage.h"
 #include "Platform/UI/Animator.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
@@ -32,13 +33,10 @@ QImage picture()
 
 // A screen in a phone window with the sheet over it; the file chooser and the opener
 // answer from the test.
-struct Stage
+struct Stage : PhoneStage
 {
     Stage()
     {
-        window.setRootViewController(screen);
-        window.makeKeyAndVisible();
-        activateLayouts(&window);
         ShareSheet::setSaveChooser([this](QWidget*, const QString& suggested, std::function<void(const QString&)> chosen) {
             suggestedPath = suggested;
             chosen(chosenPath);
@@ -69,8 +67,6 @@ struct Stage
     }
 
     TestEnvironment environment;
-    Window window;
-    ViewController* screen = new ViewController;
     QString chosenPath;
     QString suggestedPath;
     QList<QUrl> opened;

@@ -1,3 +1,4 @@
+#include "PhoneStage.h"
 #include "Platform/Services/UserDefaults.h"
 #include "Platform/UI/Animator.h"
 #include "Platform/UI/Button.h"
@@ -16,13 +17,10 @@ namespace {
 const QDateTime start(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC);
 
 // A phone window with a screen, and a clock the test turns.
-struct Stage
+struct Stage : PhoneStage
 {
     Stage()
     {
-        window.setRootViewController(screen);
-        window.makeKeyAndVisible();
-        activateLayouts(&window);
         StoreReview::setClock([this] { return now; });
     }
 
@@ -40,8 +38,6 @@ struct Stage
     }
 
     TestEnvironment environment;
-    Window window;
-    ViewController* screen = new ViewController;
     QDateTime now = start;
 };
 
