@@ -26,7 +26,7 @@ struct Transaction
     bool finished = true;
     bool closed = false;
 
-    void settleIfDone(const std::shared_ptr<Transaction>& self)
+    void settleIfDone()
     {
         if (!closed || pending > 0 || !completion)
             return;
@@ -34,7 +34,6 @@ struct Transaction
         completion = {};
         const bool ok = finished;
         QTimer::singleShot(0, QCoreApplication::instance(), [done = std::move(done), ok] { done(ok); });
-        Q_UNUSED(self);
     }
 };
 
@@ -114,7 +113,7 @@ void runTransaction(double duration, double delay, std::function<double(double)>
     currentTransaction() = previous;
 
     transaction->closed = true;
-    transaction->settleIfDone(transaction);
+    transaction->settleIfDone();
 }
 
 } // namespace
@@ -181,7 +180,7 @@ void Animator::stop(QObject* owner, const QByteArray& key)
     }
     running.transaction->finished = false;
     --running.transaction->pending;
-    running.transaction->settleIfDone(running.transaction);
+    running.transaction->settleIfDone();
 }
 
 void Animator::animateProperty(QObject* owner, const QByteArray& key, std::function<void(double)> step)
@@ -211,7 +210,7 @@ void Animator::animateProperty(QObject* owner, const QByteArray& key, std::funct
         step(1.0);
         animation->deleteLater();
         --done->pending;
-        done->settleIfDone(done);
+        done->settleIfDone();
     });
     // An owner destroyed mid-animation ends it as not finished.
     QObject::connect(owner, &QObject::destroyed, animation, [slot] {
@@ -222,7 +221,7 @@ void Animator::animateProperty(QObject* owner, const QByteArray& key, std::funct
         runningAnimations().erase(it);
         done->finished = false;
         --done->pending;
-        done->settleIfDone(done);
+        done->settleIfDone();
     });
 
     ++transaction->pending;
