@@ -1,8 +1,8 @@
 #include "Controllers/App/AppDelegate.h"
 #include "Platform/Services/DataRoot.h"
-#include "Platform/UI/Animator.h"
-#include "Platform/UI/StoreReview.h"
-#include "Platform/UI/Window.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Screens/Window.h"
+#include "Platform/UI/Sheets/StoreReview.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

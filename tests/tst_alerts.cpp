@@ -1,9 +1,9 @@
 #include "PhoneStage.h"
-#include "Platform/UI/AlertController.h"
-#include "Platform/UI/Animator.h"
-#include "Platform/UI/Button.h"
-#include "Platform/UI/ViewController.h"
-#include "Platform/UI/Window.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Screens/ViewController.h"
+#include "Platform/UI/Screens/Window.h"
+#include "Platform/UI/Sheets/AlertController.h"
 
 #include <QtTest>
 

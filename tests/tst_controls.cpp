@@ -1,8 +1,8 @@
 #include "TestEnvironment.h"
 
-#include "Platform/UI/Animator.h"
-#include "Platform/UI/ScrollView.h"
-#include "Platform/UI/TableView.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Lists/ScrollView.h"
+#include "Platform/UI/Lists/TableView.h"
 #include "Views/MBButtonView.h"
 #include "Views/MBCustomView.h"
 #include "Views/YCCollectionViewCell.h"

@@ -8,12 +8,12 @@
 #include "Model/Author.h"
 #include "Model/ZBCoreData.h"
 #include "Platform/Services/UserDefaults.h"
-#include "Platform/UI/Animator.h"
-#include "Platform/UI/BarButtonItem.h"
-#include "Platform/UI/Button.h"
-#include "Platform/UI/NavigationBar.h"
-#include "Platform/UI/TabBar.h"
-#include "Platform/UI/Window.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Screens/BarButtonItem.h"
+#include "Platform/UI/Screens/NavigationBar.h"
+#include "Platform/UI/Screens/TabBar.h"
+#include "Platform/UI/Screens/Window.h"
 
 #include <QtTest>
 

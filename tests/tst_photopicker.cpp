@@ -1,13 +1,14 @@
+#include "PhoneStage.h"
 #include "TestEnvironment.h"
 
 #include "Controllers/Editors/ZBPhotoPicker.h"
 #include "Model/SwiftSandboxer.h"
 #include "Platform/Services/Localization.h"
-#include "Platform/UI/Animator.h"
-#include "Platform/UI/Button.h"
-#include "Platform/UI/PhotoCropView.h"
-#include "Platform/UI/PhotoPickerController.h"
-#include "Platform/UI/Window.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Screens/Window.h"
+#include "Platform/UI/Sheets/PhotoCropView.h"
+#include "Platform/UI/Sheets/PhotoPickerController.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -94,6 +95,7 @@ class PhotoPickerTest : public QObject
     Q_OBJECT
 
     TestEnvironment* m_env = nullptr;
+    PhoneStage* m_stage = nullptr;
     Window* m_window = nullptr;
     ViewController* m_root = nullptr;
     QTemporaryDir m_files;
@@ -149,10 +151,9 @@ private Q_SLOTS:
     void init()
     {
         m_env = new TestEnvironment;
-        m_window = new Window;
-        m_root = new ViewController;
-        m_window->setRootViewController(m_root);
-        m_window->makeKeyAndVisible();
+        m_stage = new PhoneStage;
+        m_window = &m_stage->window;
+        m_root = m_stage->screen;
         m_reports.clear();
         ZBPhotoPicker::setClock([this] { return m_moment; });
     }
@@ -161,7 +162,7 @@ private Q_SLOTS:
     {
         PhotoPickerController::setFileChooser({});
         ZBPhotoPicker::setClock({});
-        delete m_window;
+        delete m_stage;
         delete m_env;
     }
 

@@ -1,14 +1,16 @@
+#include "PhoneStage.h"
 #include "TestEnvironment.h"
 
+#include "Controllers/App/ZBMainStoryboard.h"
 #include "Controllers/Editors/MCDatePickerPopupVC.h"
 #include "Controllers/Editors/MCValuePickerPopupVC.h"
 #include "Controllers/Editors/ZBPopupCountInputVC.h"
 #include "Controllers/Editors/ZBTextViewVC.h"
 #include "Platform/Services/Haptics.h"
-#include "Platform/UI/Animator.h"
-#include "Platform/UI/NavigationController.h"
-#include "Platform/UI/PickerView.h"
-#include "Platform/UI/Window.h"
+#include "Platform/UI/Controls/PickerView.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Screens/NavigationController.h"
+#include "Platform/UI/Screens/Window.h"
 #include "Themes/ZBColours.h"
 
 #include <QClipboard>
@@ -56,6 +58,7 @@ class PopupsTest : public QObject
     Q_OBJECT
 
     TestEnvironment* m_env = nullptr;
+    PhoneStage* m_stage = nullptr;
     Window* m_window = nullptr;
     ViewController* m_root = nullptr;
 
@@ -85,18 +88,17 @@ private Q_SLOTS:
     void init()
     {
         m_env = new TestEnvironment;
-        m_window = new Window;
-        m_root = new ViewController;
-        m_window->setRootViewController(m_root);
-        m_window->makeKeyAndVisible();
-        QApplication::setActiveWindow(m_window);
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        ZBMainStoryboard::main();
+        m_stage = new PhoneStage(new ViewController, PhoneStage::Focus::Active);
+        m_window = &m_stage->window;
+        m_root = m_stage->screen;
+        QVERIFY(m_window->isActiveWindow());
         HapticsRecorder::clear();
     }
 
     void cleanup()
     {
-        delete m_window;
+        delete m_stage;
         delete m_env;
     }
 

@@ -1,7 +1,7 @@
 #include "PhoneStage.h"
-#include "Platform/UI/Animator.h"
-#include "Platform/UI/ProgressHUD.h"
-#include "Platform/UI/Window.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Screens/Window.h"
+#include "Platform/UI/Sheets/ProgressHUD.h"
 
 #include <QApplication>
 #include <QtTest>

@@ -1,15 +1,16 @@
+#include "PhoneStage.h"
 #include "TestEnvironment.h"
 
-#include "Platform/UI/Animator.h"
-#include "Platform/UI/BarButtonItem.h"
-#include "Platform/UI/Button.h"
-#include "Platform/UI/Label.h"
-#include "Platform/UI/LayoutConstraint.h"
-#include "Platform/UI/NavigationBar.h"
-#include "Platform/UI/NavigationController.h"
-#include "Platform/UI/Storyboard.h"
-#include "Platform/UI/View.h"
-#include "Platform/UI/Window.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Core/LayoutConstraint.h"
+#include "Platform/UI/Core/View.h"
+#include "Platform/UI/Screens/BarButtonItem.h"
+#include "Platform/UI/Screens/NavigationBar.h"
+#include "Platform/UI/Screens/NavigationController.h"
+#include "Platform/UI/Screens/Storyboard.h"
+#include "Platform/UI/Screens/Window.h"
 
 #include <QElapsedTimer>
 #include <QVBoxLayout>
@@ -101,10 +102,9 @@ private Q_SLOTS:
 
     void presentationStackAndLifecycleOrder()
     {
-        Window window;
         auto* root = new SampleScreen("A");
-        window.setRootViewController(root);
-        window.makeKeyAndVisible();
+        PhoneStage stage(root);
+        Window& window = stage.window;
         QCOMPARE(ViewController::lifecycleTrace(),
                  QStringList({ "A.viewDidLoad", "A.viewWillAppear", "A.viewDidAppear" }));
 
@@ -153,12 +153,10 @@ private Q_SLOTS:
 
     void navigationPushAndPopDriveTheLifecycle()
     {
-        Window window;
         auto* first = new SampleScreen("first");
         first->setTitle("First");
         auto* navigation = new NavigationController(first);
-        window.setRootViewController(navigation);
-        window.makeKeyAndVisible();
+        PhoneStage stage(navigation);
         auto* second = new SampleScreen("second");
         second->setTitle("Second");
 
@@ -184,15 +182,12 @@ private Q_SLOTS:
 
     void barButtonsFollowTheirItems()
     {
-        Window window;
         auto* screen = new SampleScreen("edit");
         auto* navigation = new NavigationController(screen);
         int taps = 0;
         auto* done = new BarButtonItem("Done", BarButtonItem::Style::Done, [&] { ++taps; });
         screen->navigationItem()->setRightItem(done);
-        window.setRootViewController(navigation);
-        window.makeKeyAndVisible();
-        activateLayouts(&window);
+        PhoneStage stage(navigation);
 
         Button* button = navigation->navigationBar()->buttons().value(0);
         QVERIFY(button);
@@ -262,12 +257,10 @@ private Q_SLOTS:
         QVERIFY(!storyboard.instantiateViewController("Unknown"));
         QCOMPARE(Storyboard::named("Test"), &storyboard);
 
-        Window window;
         ViewController* made = storyboard.instantiateViewController("SampleScreen");
         QCOMPARE(made->storyboard(), &storyboard);
         auto* navigation = new NavigationController(made);
-        window.setRootViewController(navigation);
-        window.makeKeyAndVisible();
+        PhoneStage stage(navigation);
         storyboard.registerSegue("SampleScreen", "goDetail", "Detail", StoryboardSegue::Kind::Show);
         QVERIFY(!storyboard.performSegue("goNowhere", made, nullptr));
         QVERIFY(storyboard.performSegue("goDetail", made, nullptr));

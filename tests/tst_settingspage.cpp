@@ -1,12 +1,12 @@
 #include "PhoneStage.h"
 #include "Platform/Services/PhotoLibrary.h"
 #include "Platform/Services/UrlOpener.h"
-#include "Platform/UI/Animator.h"
-#include "Platform/UI/Button.h"
-#include "Platform/UI/Label.h"
-#include "Platform/UI/SettingsPage.h"
-#include "Platform/UI/TableView.h"
-#include "Platform/UI/Window.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Lists/TableView.h"
+#include "Platform/UI/Screens/Window.h"
+#include "Platform/UI/Sheets/SettingsPage.h"
 
 #include "TestEnvironment.h"
 

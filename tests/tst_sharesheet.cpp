@@ -1,9 +1,9 @@
 #include "PhoneStage.h"
-#include "Platform/UI/Animator.h"
-#include "Platform/UI/Button.h"
-#include "Platform/UI/Label.h"
-#include "Platform/UI/ShareSheet.h"
-#include "Platform/UI/Window.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Screens/Window.h"
+#include "Platform/UI/Sheets/ShareSheet.h"
 #include "TestEnvironment.h"
 
 #include <QClipboard>

@@ -1,11 +1,11 @@
 #include "PhoneStage.h"
 #include "Platform/Services/UserDefaults.h"
-#include "Platform/UI/Animator.h"
-#include "Platform/UI/Button.h"
-#include "Platform/UI/ImageView.h"
-#include "Platform/UI/ReviewPromptController.h"
-#include "Platform/UI/StoreReview.h"
-#include "Platform/UI/Window.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Screens/Window.h"
+#include "Platform/UI/Sheets/ReviewPromptController.h"
+#include "Platform/UI/Sheets/StoreReview.h"
 #include "TestEnvironment.h"
 
 #include <QtTest>

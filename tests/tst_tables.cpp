@@ -1,9 +1,11 @@
-#include "Platform/UI/Animator.h"
-#include "Platform/UI/CollectionView.h"
-#include "Platform/UI/Label.h"
-#include "Platform/UI/TableView.h"
-#include "Platform/UI/ViewController.h"
-#include "Platform/UI/Window.h"
+#include "PhoneStage.h"
+
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Lists/CollectionView.h"
+#include "Platform/UI/Lists/TableView.h"
+#include "Platform/UI/Screens/ViewController.h"
+#include "Platform/UI/Screens/Window.h"
 
 #include <QBoxLayout>
 #include <QSignalSpy>
@@ -66,18 +68,23 @@ QStringList numberedRows(int count)
     return rows;
 }
 
+// A screen whose view holds `content` under the status bar.
+ViewController* screenHolding(QWidget* content)
+{
+    auto* controller = new ViewController;
+    auto* layout = new QVBoxLayout(controller->view());
+    layout->setContentsMargins(0, Window::phoneSafeArea.top(), 0, 0);
+    layout->addWidget(content);
+    return controller;
+}
+
 // A screen whose view holds one table under the status bar, shown in a phone window.
 struct Screen
 {
     explicit Screen(TableView::Style style = TableView::Style::Plain)
+        : table(new TableView(style))
+        , stage(screenHolding(table))
     {
-        table = new TableView(style);
-        auto* layout = new QVBoxLayout(controller->view());
-        layout->setContentsMargins(0, Window::phoneSafeArea.top(), 0, 0);
-        layout->addWidget(table);
-        window.setRootViewController(controller);
-        window.makeKeyAndVisible();
-        activateLayouts(&window);
     }
 
     // Presses and releases where a finger would, on the widget that is there.
@@ -107,9 +114,10 @@ struct Screen
 
     QPoint centreOf(const QWidget* widget) const { return widget->mapTo(&window, widget->rect().center()); }
 
-    Window window;
-    ViewController* controller = new ViewController;
-    TableView* table = nullptr;
+    TableView* table;
+    PhoneStage stage;
+    Window& window = stage.window;
+    ViewController* controller = stage.screen;
 };
 
 class Tiles : public CollectionViewDataSource, public CollectionViewDelegate

@@ -1,7 +1,7 @@
-#include "Platform/UI/AttributedString.h"
-#include "Platform/UI/Label.h"
-#include "Platform/UI/SystemFont.h"
-#include "Platform/UI/View.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Core/AttributedString.h"
+#include "Platform/UI/Core/SystemFont.h"
+#include "Platform/UI/Core/View.h"
 
 #include <QFontMetricsF>
 #include <QtTest>

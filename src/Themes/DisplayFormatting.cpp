@@ -154,9 +154,3 @@ platform::AttributedString highlight(ZBTheme theme, const QString& text)
     return result;
 }
 
-QString classIdentifier(const QMetaObject& metaObject)
-{
-    const QString name = QString::fromLatin1(metaObject.className());
-    const qsizetype separator = name.lastIndexOf(QLatin1String("::"));
-    return separator < 0 ? name : name.mid(separator + 2);
-}

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Platform/UI/AttributedString.h"
+#include "Platform/UI/Core/AttributedString.h"
+#include "Platform/UI/Screens/Storyboard.h"
 #include "Themes/ZBTheme.h"
 
 #include <QDateTime>
-#include <QMetaObject>
 #include <QString>
 
 #include <cstdint>
@@ -29,10 +29,4 @@ double noonOfDay(const QDateTime& date);
 // rest carries no attributes, so the label's own font and colour apply.
 platform::AttributedString highlight(ZBTheme theme, const QString& text);
 // The class name without its namespaces, as cells and screens are registered under.
-QString classIdentifier(const QMetaObject& metaObject);
-
-template <typename T>
-QString classIdentifier()
-{
-    return classIdentifier(T::staticMetaObject);
-}
+using platform::classIdentifier;

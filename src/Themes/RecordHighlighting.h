@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/AttributedString.h"
+#include "Platform/UI/Core/AttributedString.h"
 
 class Fake;
 class Comment;

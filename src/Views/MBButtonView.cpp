@@ -1,6 +1,6 @@
 #include "Views/MBButtonView.h"
 
-#include "Platform/UI/ScrollView.h"
+#include "Platform/UI/Lists/ScrollView.h"
 #include "Views/RunAfter.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/UI/Animator.h"
-#include "Platform/UI/View.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Core/View.h"
 
 namespace platform {
 class ScrollView;

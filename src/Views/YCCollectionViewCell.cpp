@@ -1,12 +1,9 @@
 #include "Views/YCCollectionViewCell.h"
 
+#include "Platform/UI/Core/Outlet.h"
 #include "Views/MBButtonView.h"
 #include "Views/YCCollectionViewCellDelegate.h"
 #include "Views/YCCollectionViewCellLongPressDelegate.h"
-
-namespace {
-const QString containerViewName = QStringLiteral("containerView");
-}
 
 YCCollectionViewCell::YCCollectionViewCell(QWidget* parent)
     : CollectionViewCell(parent)
@@ -17,7 +14,7 @@ MBButtonView* YCCollectionViewCell::containerView() const
 {
     // The layout is set up after this base is built, so the outlet is found on first use.
     if (!m_containerView)
-        m_containerView = findChild<MBButtonView*>(containerViewName);
+        platform::bindOutlet(this, m_containerView, "containerView");
     return m_containerView;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/UI/CollectionViewCell.h"
-#include "Platform/UI/WeakInterface.h"
+#include "Platform/UI/Core/WeakInterface.h"
+#include "Platform/UI/Lists/CollectionViewCell.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Button.h"
+#include "Platform/UI/Controls/Button.h"
 
 // The application's primary button (save, delete, add, share, preview, close):
 // rounded, its title shrinking to fit, glowing below in its own background colour.

@@ -1,6 +1,7 @@
 #include "Views/ZBCellBasic.h"
 
-#include "Platform/UI/SystemFont.h"
+#include "Platform/UI/Core/Outlet.h"
+#include "Platform/UI/Core/SystemFont.h"
 #include "Views/ControlsLook.h"
 
 #include "ui_ZBCellBasic.h"
@@ -13,9 +14,9 @@ ZBCellBasic::ZBCellBasic(QWidget* parent)
 {
     Ui::ZBCellBasic layout;
     layout.setupUi(contentView());
-    imageViewIcon = contentView()->findChild<platform::ImageView*>(QStringLiteral("imageViewIcon"));
-    labelTitle = contentView()->findChild<platform::Label*>(QStringLiteral("labelTitle"));
-    labelSubtitle = contentView()->findChild<platform::Label*>(QStringLiteral("labelSubtitle"));
+    platform::bindOutlet(contentView(), imageViewIcon, "imageViewIcon");
+    platform::bindOutlet(contentView(), labelTitle, "labelTitle");
+    platform::bindOutlet(contentView(), labelSubtitle, "labelSubtitle");
 
     if (imageViewIcon) {
         imageViewIcon->setClipsToBounds(true);

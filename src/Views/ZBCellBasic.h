@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/UI/ImageView.h"
-#include "Platform/UI/Label.h"
-#include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Lists/TableViewCell.h"
 
 #include <QPointer>
 

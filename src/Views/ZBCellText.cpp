@@ -1,6 +1,7 @@
 #include "Views/ZBCellText.h"
 
-#include "Platform/UI/SystemFont.h"
+#include "Platform/UI/Core/Outlet.h"
+#include "Platform/UI/Core/SystemFont.h"
 #include "Views/ControlsLook.h"
 
 #include "ui_ZBCellText.h"
@@ -12,7 +13,7 @@ ZBCellText::ZBCellText(QWidget* parent)
 {
     Ui::ZBCellText layout;
     layout.setupUi(contentView());
-    label = contentView()->findChild<platform::Label*>(QStringLiteral("label"));
+    platform::bindOutlet(contentView(), label, "label");
     if (label) {
         label->setFont(platform::SystemFont::regular(cellTextFontSize));
         label->setTextColour(cellTextColour);

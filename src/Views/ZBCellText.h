@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/UI/Label.h"
-#include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Lists/TableViewCell.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/View.h"
+#include "Platform/UI/Core/View.h"
 
 // A card with a soft light-grey glow all round. The corners are the layout's.
 class ZBShadowView : public platform::View

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/View.h"
+#include "Platform/UI/Core/View.h"
 
 // A rounded panel with a deep black shadow all round.
 class ZBShadowViewAlt : public platform::View

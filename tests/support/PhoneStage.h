@@ -1,18 +1,21 @@
 #pragma once
 
-#include "Platform/UI/ViewController.h"
-#include "Platform/UI/Window.h"
+#include "Platform/UI/Screens/ViewController.h"
+#include "Platform/UI/Screens/Window.h"
 
 #include <QPoint>
 
-// A key phone window showing one plain, laid-out screen, for tests that present
-// alerts, sheets and overlays over a screen as the application does.
+// A key phone window showing one laid-out screen (a plain one unless the test
+// brings its own), for tests that present alerts, sheets and overlays over a screen
+// as the application does. Tests that type or need focus ask for an active window.
 struct PhoneStage
 {
-    PhoneStage();
+    enum class Focus { Shown, Active };
+
+    explicit PhoneStage(platform::ViewController* root = new platform::ViewController, Focus focus = Focus::Shown);
 
     QPoint centre() const { return window.rect().center(); }
 
     platform::Window window;
-    platform::ViewController* screen = new platform::ViewController;
+    platform::ViewController* screen;
 };

@@ -1,11 +1,12 @@
 #include "Controllers/App/AppDelegate.h"
 
+#include "Controllers/App/NCPhotoLibrary.h"
 #include "Controllers/App/ZBMainStoryboard.h"
 #include "Model/ZBCoreData.h"
 #include "Model/ZBDefaultAuthors.h"
-#include "Controllers/App/NCPhotoLibrary.h"
-#include "Platform/UI/Storyboard.h"
-#include "Platform/UI/Window.h"
+#include "Platform/UI/Screens/Storyboard.h"
+#include "Platform/UI/Screens/Window.h"
+#include "Platform/UI/Sheets/SystemSheets.h"
 
 namespace {
 QPointer<AppDelegate>& sharedDelegate()
@@ -35,6 +36,7 @@ AppDelegate* AppDelegate::shared()
 
 bool AppDelegate::didFinishLaunching()
 {
+    platform::installSystemSheets();
     setupOnLaunch();
     platform::Storyboard* main = ZBMainStoryboard::main();
     m_window = new platform::Window;

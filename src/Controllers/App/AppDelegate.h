@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "Platform/UI/Window.h"
+#include "Platform/UI/Screens/Window.h"
 
 // Starts the application: prepares what the screens need, opens the window on the
 // first screen, and saves pending record changes when the application ends.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/UI/ActivityIndicator.h"
-#include "Platform/UI/ImageView.h"
-#include "Platform/UI/ViewController.h"
+#include "Platform/UI/Controls/ActivityIndicator.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Screens/ViewController.h"
 
 #include <QPointer>
 

@@ -8,7 +8,7 @@
 #include "Controllers/Editors/ZBPopupCountInputVC.h"
 #include "Controllers/Editors/ZBTextViewVC.h"
 #include "Platform/Services/Localization.h"
-#include "Platform/UI/Storyboard.h"
+#include "Platform/UI/Screens/Storyboard.h"
 
 #include <QCoreApplication>
 
@@ -40,14 +40,14 @@ platform::Storyboard* ZBMainStoryboard::main()
 
 void ZBMainStoryboard::registerScreens(platform::Storyboard* storyboard)
 {
-    storyboard->registerScreen(QStringLiteral("ZBInitialVC"), [] { return new ZBInitialVC; });
-    storyboard->registerScreen(QStringLiteral("ZBTabBarController"),
+    storyboard->registerScreen<ZBInitialVC>();
+    storyboard->registerScreen(platform::classIdentifier<ZBTabBarController>(),
                                [storyboard] { return makeTabBarController(storyboard); });
-    storyboard->registerScreen(QStringLiteral("ZBPopupCountInputVC"), [] { return new ZBPopupCountInputVC; });
-    storyboard->registerScreen(QStringLiteral("MCDatePickerPopupVC"), [] { return new MCDatePickerPopupVC; });
-    storyboard->registerScreen(QStringLiteral("MCValuePickerPopupVC"), [] { return new MCValuePickerPopupVC; });
-    storyboard->registerScreen(QStringLiteral("ZBTextViewVC"), [] { return new ZBTextViewVC; });
-    storyboard->setInitialScreen(QStringLiteral("ZBInitialVC"));
+    storyboard->registerScreen<ZBPopupCountInputVC>();
+    storyboard->registerScreen<MCDatePickerPopupVC>();
+    storyboard->registerScreen<MCValuePickerPopupVC>();
+    storyboard->registerScreen<ZBTextViewVC>();
+    storyboard->setInitialScreen(platform::classIdentifier<ZBInitialVC>());
 }
 
 platform::ViewController* ZBMainStoryboard::makeTabBarController(platform::Storyboard* storyboard)

@@ -1,7 +1,7 @@
 #include "Controllers/App/ZBNavigationController.h"
 
-#include "Platform/UI/NavigationBar.h"
-#include "Platform/UI/SystemFont.h"
+#include "Platform/UI/Core/SystemFont.h"
+#include "Platform/UI/Screens/NavigationBar.h"
 #include "Themes/ZBColours.h"
 
 namespace {

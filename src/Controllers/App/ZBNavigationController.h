@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/UI/BarAppearance.h"
-#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/Screens/BarAppearance.h"
+#include "Platform/UI/Screens/NavigationController.h"
 
 // Every navigation bar of the application: accent background, white title and
 // buttons, light status bar.

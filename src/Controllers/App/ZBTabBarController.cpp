@@ -2,8 +2,8 @@
 
 #include "Controllers/App/ZBPromoter.h"
 #include "Platform/Services/Localization.h"
-#include "Platform/UI/SystemFont.h"
-#include "Platform/UI/TabBar.h"
+#include "Platform/UI/Core/SystemFont.h"
+#include "Platform/UI/Screens/TabBar.h"
 #include "Themes/ZBColours.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/UI/BarAppearance.h"
-#include "Platform/UI/TabBarController.h"
+#include "Platform/UI/Screens/BarAppearance.h"
+#include "Platform/UI/Screens/TabBarController.h"
 
 // The application's root: posts, authors and settings, each under its own
 // navigation bar.

@@ -1,13 +1,12 @@
 #include "Controllers/Editors/MBPopupVC.h"
 
-#include "Controllers/App/ZBMainStoryboard.h"
 #include "Controllers/Editors/MBPopupLook.h"
 #include "Platform/Services/Localization.h"
-#include "Platform/UI/Animator.h"
-#include "Platform/UI/Storyboard.h"
-#include "Platform/UI/SystemFont.h"
-#include "Platform/UI/TapGestureRecognizer.h"
-#include "Platform/UI/Window.h"
+#include "Platform/UI/Controls/TapGestureRecognizer.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Core/SystemFont.h"
+#include "Platform/UI/Screens/Storyboard.h"
+#include "Platform/UI/Screens/Window.h"
 #include "Themes/ZBColours.h"
 #include "Views/MBHapticManager.h"
 
@@ -25,9 +24,11 @@ MBPopupVC* MBPopupVC::show(const QString& identifier, platform::ViewController* 
         platform::Window* window = platform::Window::keyWindow();
         presenting = window ? window->topViewController() : nullptr;
     }
+    if (!storyboard && presenting)
+        storyboard = presenting->storyboard();
     if (!storyboard)
-        storyboard = ZBMainStoryboard::main();
-    auto* popup = qobject_cast<MBPopupVC*>(storyboard->instantiateViewController(identifier));
+        storyboard = platform::Storyboard::named(QStringLiteral("Main"));
+    auto* popup = storyboard ? qobject_cast<MBPopupVC*>(storyboard->instantiateViewController(identifier)) : nullptr;
     if (!popup)
         return nullptr;
     if (!presenting) {

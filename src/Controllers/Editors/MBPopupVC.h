@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/UI/Button.h"
-#include "Platform/UI/Label.h"
-#include "Platform/UI/ViewController.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Screens/ViewController.h"
 #include "Themes/DisplayFormatting.h"
 
 #include <QPointer>
@@ -32,8 +32,8 @@ public:
 
     std::optional<QVariantList> parameters;
 
-    // Instantiates the popup registered under `identifier` in `storyboard` (the
-    // application's "Main" when null) and presents it over the top-most screen of
+    // Instantiates the popup registered under `identifier` in `storyboard` (when null,
+    // the presenting screen's, else the application's "Main") and presents it over the top-most screen of
     // the key window, or over `presenting` when given. Null when nothing could show it.
     static MBPopupVC* show(const QString& identifier, platform::ViewController* presenting,
                            platform::Storyboard* storyboard, const std::optional<QVariantList>& parameters);

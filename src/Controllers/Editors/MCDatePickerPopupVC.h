@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Controllers/Editors/MBPopupVC.h"
-#include "Platform/UI/DatePicker.h"
+#include "Platform/UI/Controls/DatePicker.h"
 
 #include <QDateTime>
 #include <QMetaType>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Controllers/Editors/MBPopupVC.h"
-#include "Platform/UI/PickerView.h"
-#include "Platform/UI/PickerViewDataSource.h"
-#include "Platform/UI/PickerViewDelegate.h"
+#include "Platform/UI/Controls/PickerView.h"
+#include "Platform/UI/Controls/PickerViewDataSource.h"
+#include "Platform/UI/Controls/PickerViewDelegate.h"
 
 #include <QList>
 #include <QMetaType>

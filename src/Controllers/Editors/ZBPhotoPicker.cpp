@@ -2,9 +2,9 @@
 
 #include "Model/SwiftSandboxer.h"
 #include "Platform/Services/Localization.h"
-#include "Platform/UI/PhotoPickerConfiguration.h"
-#include "Platform/UI/PhotoPickerController.h"
-#include "Platform/UI/Window.h"
+#include "Platform/UI/Screens/Window.h"
+#include "Platform/UI/Sheets/PhotoPickerConfiguration.h"
+#include "Platform/UI/Sheets/PhotoPickerController.h"
 
 namespace {
 

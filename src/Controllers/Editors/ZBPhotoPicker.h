@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/PhotoPickerDelegate.h"
+#include "Platform/UI/Sheets/PhotoPickerDelegate.h"
 
 #include <QDateTime>
 #include <QString>

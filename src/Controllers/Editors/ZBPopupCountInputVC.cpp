@@ -2,8 +2,8 @@
 
 #include "Controllers/Editors/MBPopupLook.h"
 #include "Platform/Services/Localization.h"
-#include "Platform/UI/Animator.h"
-#include "Platform/UI/SystemFont.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Core/SystemFont.h"
 #include "Views/MBHapticManager.h"
 
 #include "ui_ZBPopupCountInputVC.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Controllers/Editors/MBPopupVC.h"
-#include "Platform/UI/TextField.h"
+#include "Platform/UI/Controls/TextField.h"
 
 #include <QMetaType>
 

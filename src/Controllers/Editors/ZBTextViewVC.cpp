@@ -1,6 +1,6 @@
 #include "Controllers/Editors/ZBTextViewVC.h"
 
-#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/Screens/NavigationController.h"
 
 #include "ui_ZBTextViewVC.h"
 

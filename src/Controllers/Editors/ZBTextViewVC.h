@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/UI/TextView.h"
-#include "Platform/UI/ViewController.h"
+#include "Platform/UI/Controls/TextView.h"
+#include "Platform/UI/Screens/ViewController.h"
 
 #include <QPointer>
 

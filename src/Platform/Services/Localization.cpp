@@ -12,8 +12,10 @@ void Localization::install()
     if (translator)
         return;
     translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QLocale(), QStringLiteral("zimble5"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        translator->load(QStringLiteral(":/i18n/zimble5_en.qm"));
+    // Without a table for the locale, English; without that either, the keys show.
+    if (!translator->load(QLocale(), QStringLiteral("zimble5"), QStringLiteral("_"), QStringLiteral(":/i18n"))
+        && !translator->load(QStringLiteral(":/i18n/zimble5_en.qm")))
+        qWarning("No translation table is embedded; texts show their keys.");
     QCoreApplication::installTranslator(translator);
 }
 

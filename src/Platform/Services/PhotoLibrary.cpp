@@ -3,8 +3,6 @@
 #include "Platform/Services/DataRoot.h"
 #include "Platform/Services/Queues.h"
 #include "Platform/Services/UserDefaults.h"
-#include "Platform/UI/AlertController.h"
-#include "Platform/UI/Window.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -68,31 +66,27 @@ void finishPrompt(std::optional<PhotoLibrary::Access> answer)
             w.handler(PhotoLibrary::authorizationStatus(w.level));
 }
 
+PhotoLibrary::PromptPresenter& presenter()
+{
+    static PhotoLibrary::PromptPresenter installed;
+    return installed;
+}
+
 void showPrompt(PhotoLibrary::AccessLevel level, const PhotoLibrary::PromptTexts& texts, int attemptsLeft)
 {
-    Window* window = Window::keyWindow();
-    if (ViewController* top = window ? window->topViewController() : nullptr) {
-        const int generation = ++prompt().generation;
-        const PhotoLibrary::Access granted = level == PhotoLibrary::AccessLevel::AddOnly
-            ? PhotoLibrary::Access::AddPhotosOnly
-            : PhotoLibrary::Access::FullAccess;
-        auto* alert = new AlertController(texts.title, texts.message, AlertController::Style::Alert);
-        alert->addAction(AlertAction(texts.denyTitle, AlertAction::Style::Default,
-                                     [] { finishPrompt(PhotoLibrary::Access::None); }));
-        alert->addAction(AlertAction(texts.allowTitle, AlertAction::Style::Default,
-                                     [granted] { finishPrompt(granted); }));
-        top->present(alert, true);
-        if (alert->presentingViewController()) {
-            // An alert taken down with the screen below it leaves the question open.
-            QObject::connect(alert, &QObject::destroyed, [generation] {
-                if (prompt().open && prompt().generation == generation)
-                    finishPrompt(std::nullopt);
-            });
+    const int generation = ++prompt().generation;
+    const PhotoLibrary::Access granted = level == PhotoLibrary::AccessLevel::AddOnly
+        ? PhotoLibrary::Access::AddPhotosOnly
+        : PhotoLibrary::Access::FullAccess;
+    // Only the first answer of the prompt on screen counts.
+    const auto answer = [generation, granted](std::optional<bool> allowed) {
+        if (!prompt().open || prompt().generation != generation)
             return;
-        }
-        delete alert;
-    }
-    if (attemptsLeft > 1) {
+        finishPrompt(allowed ? std::optional(*allowed ? granted : PhotoLibrary::Access::None) : std::nullopt);
+    };
+    if (presenter() && presenter()(texts, answer))
+        return;
+    if (attemptsLeft > 1 && presenter()) {
         MainQueue::asyncAfter(promptRetryDelay,
                               [level, texts, attemptsLeft] { showPrompt(level, texts, attemptsLeft - 1); });
         return;
@@ -228,6 +222,11 @@ PhotoLibrary::PromptTexts PhotoLibrary::defaultPromptTexts(AccessLevel level)
         ? QStringLiteral("\u201C%1\u201D Would Like to Add to Your Photos")
         : QStringLiteral("\u201C%1\u201D Would Like to Access Your Photos");
     return { title.arg(name), QString(), QStringLiteral("Don\u2019t Allow"), QStringLiteral("Allow") };
+}
+
+void PhotoLibrary::setPromptPresenter(PromptPresenter installed)
+{
+    presenter() = std::move(installed);
 }
 
 void PhotoLibrary::requestAuthorization(AccessLevel level, AuthorizationHandler handler, const PromptTexts& texts)

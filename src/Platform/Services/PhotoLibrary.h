@@ -46,11 +46,19 @@ public:
     static AuthorizationStatus authorizationStatus(AccessLevel level);
     static std::optional<Access> access();
     static void setAccess(Access access);
-    // Asks the user once, in an alert over the key window's top screen, and
+    // Asks the user once, in the installed prompt (an alert over the top screen), and
     // remembers the answer. Once the access is known, answers at once with it.
     // The handler runs on the main thread on a later turn of the event loop.
     static void requestAuthorization(AccessLevel level, AuthorizationHandler handler, const PromptTexts& texts = {});
     static PromptTexts defaultPromptTexts(AccessLevel level);
+
+    // Called once with the user's answer: true to allow, false to refuse, nothing
+    // when the prompt was taken down unanswered.
+    using PromptAnswer = std::function<void(std::optional<bool> allowed)>;
+    // Shows the prompt on screen; false when no screen can show it yet. Screens live
+    // above this layer, so the interface side installs it.
+    using PromptPresenter = std::function<bool(const PromptTexts& texts, PromptAnswer answer)>;
+    static void setPromptPresenter(PromptPresenter presenter);
 
     static PhotoLibrary& shared();
 

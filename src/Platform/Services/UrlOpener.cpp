@@ -1,8 +1,9 @@
 #include "Platform/Services/UrlOpener.h"
 
-#include "Platform/UI/SettingsPage.h"
-
 #include <QDesktopServices>
+#include <QHash>
+
+#include <utility>
 
 namespace platform {
 
@@ -11,6 +12,12 @@ UrlOpener::Handler& installed()
 {
     static UrlOpener::Handler handler = &UrlOpener::openWithSystem;
     return handler;
+}
+
+QHash<QString, UrlOpener::Handler>& routes()
+{
+    static QHash<QString, UrlOpener::Handler> byScheme;
+    return byScheme;
 }
 } // namespace
 
@@ -24,10 +31,19 @@ UrlOpener::Handler UrlOpener::setHandler(Handler handler)
     return std::exchange(installed(), handler ? std::move(handler) : Handler(&UrlOpener::openWithSystem));
 }
 
+void UrlOpener::setRoute(const QString& scheme, Handler route)
+{
+    if (route)
+        routes().insert(scheme, std::move(route));
+    else
+        routes().remove(scheme);
+}
+
 bool UrlOpener::openWithSystem(const QUrl& url)
 {
-    if (url.scheme() == QUrl(openSettingsUrlString).scheme())
-        return openSettingsPage() != nullptr;
+    const UrlOpener::Handler route = routes().value(url.scheme());
+    if (route)
+        return route(url);
     return QDesktopServices::openUrl(url);
 }
 

@@ -21,8 +21,11 @@ public:
     static bool open(const QUrl& url);
     // Installs `handler`, or the standard one when it is empty; returns the one it replaces.
     static Handler setHandler(Handler handler);
-    // The standard handler: the settings address shows the settings page, any other
-    // address goes to the desktop's own handler of its scheme.
+    // Sends the addresses of `scheme` to `route` (an empty one removes it). Pages the
+    // application draws itself, such as its settings page, register here.
+    static void setRoute(const QString& scheme, Handler route);
+    // The standard handler: an address with a route goes there, any other goes to
+    // the desktop's own handler of its scheme.
     static bool openWithSystem(const QUrl& url);
 };
 

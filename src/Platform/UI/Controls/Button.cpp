@@ -1,0 +1,214 @@
+#include "Platform/UI/Controls/Button.h"
+
+#include "Platform/Services/ImageCatalogue.h"
+#include "Platform/UI/Core/SystemFont.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+constexpr double iconTitleSpacing = 6;
+constexpr qreal iconRenderScale = 3.0;
+constexpr double fontScaleStep = 0.05;
+}
+
+Button::Button(QWidget* parent)
+    : View(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    m_colours.insert(int(State::Normal), QColor(0, 122, 255));
+    m_fonts.insert(int(State::Normal), SystemFont::regular(17));
+}
+
+void Button::setTitle(const QString& title)
+{
+    m_title = title;
+    updateGeometry();
+    update();
+}
+
+void Button::setTitleColour(const QColor& colour, State state)
+{
+    m_colours.insert(int(state), colour);
+    update();
+}
+
+QColor Button::titleColour(State state) const
+{
+    if (m_colours.contains(int(state)))
+        return m_colours.value(int(state));
+    QColor colour = m_colours.value(int(State::Normal));
+    // Without a colour of their own, pressed and disabled buttons fade their normal colour.
+    if (state == State::Highlighted)
+        colour.setAlphaF(colour.alphaF() * 0.7f);
+    else if (state == State::Disabled)
+        colour.setAlphaF(colour.alphaF() * 0.3f);
+    return colour;
+}
+
+void Button::setTitleFont(const QFont& font, State state)
+{
+    m_fonts.insert(int(state), font);
+    updateGeometry();
+    update();
+}
+
+QFont Button::titleFont(State state) const
+{
+    return m_fonts.value(int(state), m_fonts.value(int(State::Normal)));
+}
+
+void Button::setImageNamed(const QString& name, const QSize& size)
+{
+    const QSize target = size.isEmpty() ? ImageCatalogue::naturalSize(name) : size;
+    setImage(ImageCatalogue::image(name, target, iconRenderScale));
+}
+
+void Button::setImage(const QImage& image)
+{
+    m_image = image;
+    updateGeometry();
+    update();
+}
+
+void Button::setImageTint(const QColor& colour)
+{
+    m_imageTint = colour;
+    update();
+}
+
+void Button::setAdjustsFontSizeToFitWidth(bool adjusts, double minimumScaleFactor)
+{
+    m_adjustsFontSize = adjusts;
+    m_minimumScale = std::clamp(minimumScaleFactor, 0.1, 1.0);
+    update();
+}
+
+QFont Button::fittedTitleFont(State state, double width) const
+{
+    QFont font = titleFont(state);
+    if (!m_adjustsFontSize || width <= 0)
+        return font;
+    const double natural = font.pointSizeF();
+    double scale = 1.0;
+    while (scale > m_minimumScale && QFontMetricsF(font).horizontalAdvance(m_title) > width) {
+        scale = std::max(m_minimumScale, scale - fontScaleStep);
+        font.setPointSizeF(natural * scale);
+    }
+    return font;
+}
+
+void Button::setSelected(bool selected)
+{
+    m_selected = selected;
+    update();
+}
+
+Button::State Button::currentState() const
+{
+    if (!isEnabled())
+        return State::Disabled;
+    if (isHighlighted())
+        return State::Highlighted;
+    if (m_selected)
+        return State::Selected;
+    return State::Normal;
+}
+
+QSize Button::sizeHint() const
+{
+    const QSizeF imageSize = m_image.isNull() ? QSizeF() : QSizeF(m_image.size()) / m_image.devicePixelRatio();
+    const QFontMetricsF metrics(titleFont(State::Normal));
+    const double titleWidth = m_title.isEmpty() ? 0 : metrics.horizontalAdvance(m_title);
+    double width = imageSize.width() + titleWidth + (imageSize.isEmpty() || m_title.isEmpty() ? 0 : iconTitleSpacing);
+    double height = std::max(imageSize.height(), m_title.isEmpty() ? 0.0 : metrics.height());
+    return QSize(int(std::ceil(width)), int(std::ceil(height)));
+}
+
+void Button::paintEvent(QPaintEvent* event)
+{
+    View::paintEvent(event);
+    const State state = currentState();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    // A title that shrinks to fit never makes the content wider than the button.
+    const double contentWidth = m_adjustsFontSize ? std::min(sizeHint().width(), width()) : sizeHint().width();
+    double x = (width() - contentWidth) / 2.0;
+    if (m_alignment & Qt::AlignLeft)
+        x = 0;
+    else if (m_alignment & Qt::AlignRight)
+        x = width() - contentWidth;
+
+    const double stateAlpha = state == State::Highlighted ? 0.7 : state == State::Disabled ? 0.3 : 1.0;
+    if (!m_image.isNull()) {
+        const QSizeF imageSize = QSizeF(m_image.size()) / m_image.devicePixelRatio();
+        const QRectF target(QPointF(x, (height() - imageSize.height()) / 2), imageSize);
+        QImage drawn = m_image;
+        if (m_imageTint.isValid()) {
+            drawn = m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QPainter tint(&drawn);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(drawn.rect(), m_imageTint);
+        }
+        painter.setOpacity(stateAlpha);
+        painter.drawImage(target, drawn);
+        painter.setOpacity(1.0);
+        x += imageSize.width() + iconTitleSpacing;
+    }
+    if (!m_title.isEmpty()) {
+        const QRectF titleRect(x, 0, width() - x, height());
+        painter.setFont(fittedTitleFont(state, titleRect.width()));
+        painter.setPen(titleColour(state));
+        painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    }
+}
+
+void Button::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    m_pressed = true;
+    m_inside = true;
+    update();
+}
+
+void Button::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressed)
+        return;
+    const bool inside = rect().adjusted(-20, -20, 20, 20).contains(event->position().toPoint());
+    if (inside != m_inside) {
+        m_inside = inside;
+        update();
+    }
+}
+
+void Button::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_pressed || event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    const bool fire = m_inside && isEnabled();
+    m_pressed = false;
+    m_inside = false;
+    update();
+    if (fire) {
+        Q_EMIT tapped();
+        if (onTap)
+            onTap();
+    }
+}
+
+void Button::changeEvent(QEvent* event)
+{
+    View::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        update();
+}
+
+} // namespace platform

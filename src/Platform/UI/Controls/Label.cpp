@@ -1,0 +1,239 @@
+#include "Platform/UI/Controls/Label.h"
+
+#include "Platform/UI/Core/SystemFont.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLine>
+
+#include <cmath>
+
+namespace platform {
+
+
+Label::Label(QWidget* parent)
+    : View(parent)
+{
+    QWidget::setFont(SystemFont::regular(17));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void Label::setText(const QString& text)
+{
+    setAttributedText(AttributedString(text));
+}
+
+void Label::setAttributedText(const AttributedString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    updateGeometry();
+    update();
+}
+
+void Label::setTextColour(const QColor& colour)
+{
+    m_textColour = colour;
+    update();
+}
+
+void Label::setFont(const QFont& font)
+{
+    QWidget::setFont(font);
+    updateGeometry();
+    update();
+}
+
+void Label::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void Label::setNumberOfLines(int lines)
+{
+    m_numberOfLines = std::max(0, lines);
+    updateGeometry();
+    update();
+}
+
+void Label::setAdjustsFontSizeToFitWidth(bool adjusts, double minimumScaleFactor)
+{
+    m_adjustsFontSize = adjusts;
+    m_minimumScale = std::clamp(minimumScaleFactor, 0.1, 1.0);
+    update();
+}
+
+void Label::setLineSpacing(double extra)
+{
+    m_lineSpacing = extra;
+    updateGeometry();
+    update();
+}
+
+QFont Label::scaledFont(const QFont& base, double fontScale) const
+{
+    if (fontScale >= 1.0)
+        return base;
+    QFont font = base;
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * fontScale))));
+    else
+        font.setPointSizeF(font.pointSizeF() * fontScale);
+    return font;
+}
+
+QList<QTextLayout::FormatRange> Label::formats(double fontScale) const
+{
+    return m_text.formatRanges([this, fontScale](const QFont& run) { return scaledFont(run, fontScale); });
+}
+
+Label::Laid Label::layOut(double width, double fontScale) const
+{
+    Laid laid;
+    QString text = m_text.text();
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    laid.layout = std::make_unique<QTextLayout>(text, scaledFont(font(), fontScale));
+    QTextOption option;
+    option.setWrapMode(m_numberOfLines == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setAlignment(m_alignment & Qt::AlignHorizontal_Mask);
+    laid.layout->setTextOption(option);
+    laid.layout->setFormats(formats(fontScale));
+    laid.layout->beginLayout();
+    double y = 0;
+    for (;;) {
+        if (m_numberOfLines > 0 && laid.lineCount == m_numberOfLines)
+            break;
+        QTextLine line = laid.layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height() + m_lineSpacing;
+        laid.width = std::max(laid.width, line.naturalTextWidth());
+        ++laid.lineCount;
+    }
+    laid.layout->endLayout();
+    laid.height = laid.lineCount > 0 ? y - m_lineSpacing : 0;
+    if (laid.lineCount > 0) {
+        const QTextLine last = laid.layout->lineAt(laid.lineCount - 1);
+        laid.truncated = last.textStart() + last.textLength() < text.size() || last.naturalTextWidth() > width + 0.5;
+    }
+    return laid;
+}
+
+double Label::fittingScale(double width) const
+{
+    if (!m_adjustsFontSize || m_numberOfLines != 1 || width <= 0)
+        return 1.0;
+    double scale = 1.0;
+    while (scale > m_minimumScale && layOut(1e6, scale).width > width)
+        scale = std::max(m_minimumScale, scale - 0.05);
+    return scale;
+}
+
+bool Label::isTruncated(double width) const
+{
+    return layOut(width, fittingScale(width)).truncated;
+}
+
+QSizeF Label::sizeThatFits(double width) const
+{
+    if (m_text.isEmpty())
+        return { 0, 0 };
+    const Laid laid = layOut(width > 0 ? width : 1e6, 1.0);
+    return { std::ceil(laid.width), std::ceil(laid.height) };
+}
+
+QSize Label::sizeHint() const
+{
+    const QSizeF natural = sizeThatFits(m_numberOfLines == 1 ? 0 : 300);
+    return QSize(int(natural.width()), std::max(int(natural.height()), int(std::ceil(QFontMetricsF(font()).height()))));
+}
+
+QSize Label::minimumSizeHint() const
+{
+    return QSize(0, m_text.isEmpty() ? 0 : int(std::ceil(QFontMetricsF(font()).height())));
+}
+
+int Label::heightForWidth(int width) const
+{
+    if (m_text.isEmpty())
+        return 0;
+    return int(std::ceil(layOut(width, 1.0).height));
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    View::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    View::paintEvent(event);
+    if (m_text.isEmpty())
+        return;
+    const double width = this->width();
+    const double scale = fittingScale(width);
+    Laid laid = layOut(width, scale);
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(m_textColour);
+
+    double top = 0;
+    if (m_alignment & Qt::AlignVCenter)
+        top = (height() - laid.height) / 2;
+    else if (m_alignment & Qt::AlignBottom)
+        top = height() - laid.height;
+
+    const int lines = laid.lineCount;
+    // Draw every line but the last as laid out; the last one may need an ellipsis.
+    for (int i = 0; i < lines; ++i) {
+        QTextLine line = laid.layout->lineAt(i);
+        const bool last = i == lines - 1;
+        if (!last || !laid.truncated) {
+            line.draw(&painter, QPointF(0, top));
+            continue;
+        }
+        const int start = line.textStart();
+        const QFont lineFont = scaledFont(m_text.fontAt(start, font()), scale);
+        const QColor lineColour = m_text.colourAt(start, m_textColour);
+        QString rest = laid.layout->text().mid(start).replace(QChar::LineSeparator, QLatin1Char(' '));
+        const QFontMetricsF metrics(lineFont);
+        const QString elided = metrics.elidedText(rest, Qt::ElideRight, width);
+        // Keep run colours on the visible part by re-laying the elided line.
+        QTextLayout tail(elided, lineFont);
+        QList<QTextLayout::FormatRange> ranges;
+        for (QTextLayout::FormatRange range : formats(scale)) {
+            range.start -= start;
+            if (range.start + range.length <= 0)
+                continue;
+            if (range.start < 0) {
+                range.length += range.start;
+                range.start = 0;
+            }
+            ranges.append(range);
+        }
+        tail.setFormats(ranges);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setAlignment(m_alignment & Qt::AlignHorizontal_Mask);
+        tail.setTextOption(option);
+        tail.beginLayout();
+        QTextLine tailLine = tail.createLine();
+        tailLine.setLineWidth(width);
+        tailLine.setPosition(QPointF(0, line.y()));
+        tail.endLayout();
+        painter.setPen(lineColour);
+        tail.draw(&painter, QPointF(0, top));
+        painter.setPen(m_textColour);
+    }
+}
+
+} // namespace platform

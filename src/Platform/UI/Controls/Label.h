@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Platform/UI/Core/AttributedString.h"
+#include "Platform/UI/Core/View.h"
+
+#include <QTextLayout>
+
+namespace platform {
+
+// Plain or attributed text with a line limit (0 = unlimited), tail truncation and
+// optional shrink-to-fit for one-line labels.
+class Label : public View
+{
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    QString text() const { return m_text.text(); }
+    void setText(const QString& text);
+    const AttributedString& attributedText() const { return m_text; }
+    void setAttributedText(const AttributedString& text);
+
+    QColor textColour() const { return m_textColour; }
+    void setTextColour(const QColor& colour);
+    void setFont(const QFont& font);
+
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+
+    int numberOfLines() const { return m_numberOfLines; }
+    void setNumberOfLines(int lines);
+
+    void setAdjustsFontSizeToFitWidth(bool adjusts, double minimumScaleFactor = 0.5);
+    double lineSpacing() const { return m_lineSpacing; }
+    void setLineSpacing(double extra);
+
+    // Whether the last drawn line lost text to the line limit.
+    bool isTruncated(double width) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSizeF sizeThatFits(double width) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Laid
+    {
+        std::unique_ptr<QTextLayout> layout;
+        int lineCount = 0;
+        bool truncated = false;
+        double height = 0;
+        double width = 0;
+    };
+    Laid layOut(double width, double fontScale) const;
+    double fittingScale(double width) const;
+    QFont scaledFont(const QFont& base, double fontScale) const;
+    QList<QTextLayout::FormatRange> formats(double fontScale) const;
+
+    AttributedString m_text;
+    QColor m_textColour = Qt::black;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    int m_numberOfLines = 1;
+    bool m_adjustsFontSize = false;
+    double m_minimumScale = 0.5;
+    double m_lineSpacing = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,201 @@
+#include "Platform/UI/Core/LayerEffect.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// A box blur run three times approximates a Gaussian; good enough for shadows and
+// far cheaper than a real one. Works on premultiplied ARGB in place.
+void blurAlpha(QImage& image, int radius)
+{
+    if (radius < 1)
+        return;
+    const int w = image.width();
+    const int h = image.height();
+    std::vector<int> line(std::max(w, h));
+    auto pass = [&](bool horizontal) {
+        const int outer = horizontal ? h : w;
+        const int inner = horizontal ? w : h;
+        for (int o = 0; o < outer; ++o) {
+            auto px = [&](int i) -> QRgb& {
+                return horizontal ? reinterpret_cast<QRgb*>(image.scanLine(o))[i]
+                                  : reinterpret_cast<QRgb*>(image.scanLine(i))[o];
+            };
+            for (int i = 0; i < inner; ++i)
+                line[i] = qAlpha(px(i));
+            int sum = 0;
+            const int window = 2 * radius + 1;
+            for (int i = -radius; i <= radius; ++i)
+                sum += line[std::clamp(i, 0, inner - 1)];
+            for (int i = 0; i < inner; ++i) {
+                const int a = sum / window;
+                px(i) = qRgba(0, 0, 0, a);
+                sum += line[std::min(i + radius + 1, inner - 1)] - line[std::max(i - radius, 0)];
+            }
+        }
+    };
+    for (int i = 0; i < 3; ++i) {
+        pass(true);
+        pass(false);
+    }
+}
+
+} // namespace
+
+LayerEffect::LayerEffect(QObject* parent)
+    : QGraphicsEffect(parent)
+{
+}
+
+void LayerEffect::setAlpha(double alpha)
+{
+    alpha = std::clamp(alpha, 0.0, 1.0);
+    if (qFuzzyCompare(alpha, m_alpha))
+        return;
+    m_alpha = alpha;
+    update();
+}
+
+void LayerEffect::setTransform(const LayerTransform& transform)
+{
+    if (transform == m_transform)
+        return;
+    m_transform = transform;
+    updateBoundingRect();
+    update();
+}
+
+void LayerEffect::setShadow(const LayerShadow& shadow, const QPainterPath& outline)
+{
+    if (shadow == m_shadow && outline == m_shadowOutline)
+        return;
+    m_shadow = shadow;
+    m_shadowOutline = outline;
+    updateBoundingRect();
+    update();
+}
+
+void LayerEffect::setClipPath(const QPainterPath& path)
+{
+    if (path == m_clipPath)
+        return;
+    m_clipPath = path;
+    update();
+}
+
+bool LayerEffect::isNeeded() const
+{
+    return m_alpha < 1.0 || !m_transform.isIdentity() || m_shadow.isVisible() || !m_clipPath.isEmpty();
+}
+
+QRectF LayerEffect::boundingRectFor(const QRectF& sourceRect) const
+{
+    QRectF rect = sourceRect;
+    if (m_shadow.isVisible()) {
+        const double spread = m_shadow.radius * 2 + 2;
+        rect |= sourceRect.translated(m_shadow.offset).adjusted(-spread, -spread, spread, spread);
+    }
+    if (!m_transform.isIdentity())
+        rect = m_transform.matrix(sourceRect.width(), sourceRect.height()).mapRect(rect) | rect;
+    return rect;
+}
+
+QPixmap LayerEffect::shadowPixmap(const QSize& size, qreal dpr)
+{
+    const QString key = QStringLiteral("%1x%2@%3/%4/%5/%6")
+                            .arg(size.width()).arg(size.height()).arg(dpr)
+                            .arg(m_shadow.radius).arg(m_shadow.colour.name(QColor::HexArgb))
+                            .arg(qHash(m_shadowOutline.toFillPolygon().toPolygon()));
+    if (key == m_shadowCacheKey)
+        return m_shadowCache;
+
+    const int margin = int(std::ceil(m_shadow.radius * 2 + 2));
+    const QSize canvas = size + QSize(2 * margin, 2 * margin);
+    QImage image(canvas * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(dpr, dpr);
+        p.translate(margin, margin);
+        p.fillPath(m_shadowOutline, Qt::black);
+    }
+    blurAlpha(image, int(std::lround(m_shadow.radius * dpr / 2.0)));
+    {
+        QPainter p(&image);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        QColor colour = m_shadow.colour;
+        colour.setAlphaF(1.0);
+        p.fillRect(image.rect(), colour);
+    }
+    image.setDevicePixelRatio(dpr);
+    m_shadowCache = QPixmap::fromImage(image);
+    m_shadowCacheKey = key;
+    return m_shadowCache;
+}
+
+void LayerEffect::draw(QPainter* painter)
+{
+    QPoint offset;
+    const QPixmap content = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+    if (content.isNull())
+        return;
+    const QSizeF logicalSize = QSizeF(content.size()) / content.devicePixelRatio();
+
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setOpacity(painter->opacity() * m_alpha);
+    painter->translate(offset);
+    if (!m_transform.isIdentity())
+        painter->setTransform(m_transform.matrix(logicalSize.width(), logicalSize.height()), true);
+
+    // Content and shadow go to one layer first when alpha applies, so the shadow
+    // stays hidden behind the card's opaque parts.
+    auto paintLayer = [&](QPainter* p) {
+        if (m_shadow.isVisible()) {
+            const qreal dpr = std::max<qreal>(1.0, painter->device()->devicePixelRatioF());
+            const QPixmap shadow = shadowPixmap(logicalSize.toSize(), dpr);
+            const double margin = std::ceil(m_shadow.radius * 2 + 2);
+            p->save();
+            p->setOpacity(p->opacity() * m_shadow.opacity * m_shadow.colour.alphaF());
+            p->drawPixmap(QPointF(m_shadow.offset.x() - margin, m_shadow.offset.y() - margin), shadow);
+            p->restore();
+        }
+        if (!m_clipPath.isEmpty()) {
+            p->save();
+            p->setClipPath(m_clipPath, Qt::IntersectClip);
+            p->drawPixmap(QPointF(0, 0), content);
+            p->restore();
+        } else {
+            p->drawPixmap(QPointF(0, 0), content);
+        }
+    };
+
+    if (m_alpha < 1.0 && m_shadow.isVisible()) {
+        const qreal dpr = content.devicePixelRatio();
+        const double margin = std::ceil(m_shadow.radius * 2 + 2) + std::max(std::abs(m_shadow.offset.x()), std::abs(m_shadow.offset.y()));
+        QImage layer(((logicalSize + QSizeF(2 * margin, 2 * margin)) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        layer.setDevicePixelRatio(dpr);
+        {
+            QPainter p(&layer);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.translate(margin, margin);
+            paintLayer(&p);
+        }
+        painter->drawImage(QPointF(-margin, -margin), layer);
+    } else {
+        paintLayer(painter);
+    }
+    painter->restore();
+}
+
+} // namespace platform

@@ -1,0 +1,177 @@
+#include "Platform/UI/Core/View.h"
+
+#include "Platform/UI/Core/Animator.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+namespace platform {
+
+namespace {
+QColor mixColours(const QColor& a, const QColor& b, double t)
+{
+    auto mix = [t](double x, double y) { return x + (y - x) * t; };
+    return QColor::fromRgbF(float(mix(a.redF(), b.redF())), float(mix(a.greenF(), b.greenF())),
+                            float(mix(a.blueF(), b.blueF())), float(mix(a.alphaF(), b.alphaF())));
+}
+} // namespace
+
+View::View(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void View::setBackgroundColour(const QColor& colour)
+{
+    const QColor from = m_presentedBackground;
+    m_backgroundColour = colour;
+    Animator::animateProperty(this, "backgroundColour", [this, from, colour](double t) {
+        m_presentedBackground = t >= 1.0 ? colour : mixColours(from, colour, t);
+        update();
+    });
+}
+
+void View::setCornerRadius(double radius)
+{
+    m_cornerRadius = std::max(0.0, radius);
+    updateLayer();
+    update();
+}
+
+void View::setMaskedCorners(Corners corners)
+{
+    m_corners = corners;
+    updateLayer();
+    update();
+}
+
+void View::setBorder(double width, const QColor& colour)
+{
+    m_borderWidth = std::max(0.0, width);
+    m_borderColour = colour;
+    update();
+}
+
+void View::setClipsToBounds(bool clips)
+{
+    m_clipsToBounds = clips;
+    updateLayer();
+}
+
+void View::setAlpha(double alpha)
+{
+    alpha = std::clamp(alpha, 0.0, 1.0);
+    const double from = m_presentedAlpha;
+    m_alpha = alpha;
+    Animator::animateProperty(this, "alpha", [this, from, alpha](double t) {
+        m_presentedAlpha = from + (alpha - from) * t;
+        updateLayer();
+    });
+}
+
+void View::setTransform(const LayerTransform& transform)
+{
+    const LayerTransform from = m_presentedTransform;
+    m_transform = transform;
+    Animator::animateProperty(this, "transform", [this, from, transform](double t) {
+        m_presentedTransform = t >= 1.0 ? transform : from.interpolated(transform, t);
+        updateLayer();
+    });
+}
+
+void View::setShadow(const LayerShadow& shadow)
+{
+    m_shadow = shadow;
+    updateLayer();
+}
+
+bool View::isUserInteractionEnabled() const
+{
+    return !testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void View::setUserInteractionEnabled(bool enabled)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+}
+
+QPainterPath View::outline() const
+{
+    QPainterPath path;
+    const QRectF r = rect();
+    const double radius = std::min({ m_cornerRadius, r.width() / 2, r.height() / 2 });
+    if (radius <= 0) {
+        path.addRect(r);
+        return path;
+    }
+    if (m_corners == AllCorners) {
+        path.addRoundedRect(r, radius, radius);
+        return path;
+    }
+    auto cornerRadius = [&](Corner c) { return m_corners.testFlag(c) ? radius : 0.0; };
+    const double tl = cornerRadius(TopLeft), tr = cornerRadius(TopRight);
+    const double bl = cornerRadius(BottomLeft), br = cornerRadius(BottomRight);
+    path.moveTo(r.left() + tl, r.top());
+    path.lineTo(r.right() - tr, r.top());
+    if (tr > 0)
+        path.arcTo(QRectF(r.right() - 2 * tr, r.top(), 2 * tr, 2 * tr), 90, -90);
+    path.lineTo(r.right(), r.bottom() - br);
+    if (br > 0)
+        path.arcTo(QRectF(r.right() - 2 * br, r.bottom() - 2 * br, 2 * br, 2 * br), 0, -90);
+    path.lineTo(r.left() + bl, r.bottom());
+    if (bl > 0)
+        path.arcTo(QRectF(r.left(), r.bottom() - 2 * bl, 2 * bl, 2 * bl), 270, -90);
+    path.lineTo(r.left(), r.top() + tl);
+    if (tl > 0)
+        path.arcTo(QRectF(r.left(), r.top(), 2 * tl, 2 * tl), 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
+void View::paintEvent(QPaintEvent*)
+{
+    if (m_presentedBackground.alpha() == 0 && m_borderWidth <= 0)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, m_cornerRadius > 0);
+    const QPainterPath path = outline();
+    if (m_presentedBackground.alpha() > 0)
+        painter.fillPath(path, m_presentedBackground);
+    if (m_borderWidth > 0) {
+        QPen pen(m_borderColour, m_borderWidth);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.setClipPath(path);
+        painter.drawPath(path); // half the stroke falls outside and is clipped, as a layer border does
+    }
+}
+
+void View::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_effect)
+        updateLayer();
+}
+
+void View::updateLayer()
+{
+    const bool clip = m_clipsToBounds && m_cornerRadius > 0 && clipsWithLayer();
+    const bool needed = m_presentedAlpha < 1.0 || !m_presentedTransform.isIdentity() || m_shadow.isVisible() || clip;
+    if (!needed) {
+        if (m_effect)
+            setGraphicsEffect(nullptr);
+        update();
+        return;
+    }
+    if (!m_effect) {
+        m_effect = new LayerEffect(this);
+        setGraphicsEffect(m_effect);
+    }
+    const QPainterPath path = outline();
+    m_effect->setAlpha(m_presentedAlpha);
+    m_effect->setTransform(m_presentedTransform);
+    m_effect->setShadow(m_shadow, path);
+    m_effect->setClipPath(clip ? path : QPainterPath());
+}
+
+} // namespace platform

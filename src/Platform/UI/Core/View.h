@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Platform/UI/Core/LayerEffect.h"
+#include "Platform/UI/Core/LayerTransform.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+namespace platform {
+
+// A widget with a phone view's layer look. Background colour, alpha and transform
+// animate when set inside platform::animate().
+class View : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor backgroundColour READ backgroundColour WRITE setBackgroundColour)
+    Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius)
+    Q_PROPERTY(double alpha READ alpha WRITE setAlpha)
+    Q_PROPERTY(bool clipsToBounds READ clipsToBounds WRITE setClipsToBounds)
+
+public:
+    enum Corner { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8, AllCorners = 15 };
+    Q_DECLARE_FLAGS(Corners, Corner)
+
+    explicit View(QWidget* parent = nullptr);
+
+    QColor backgroundColour() const { return m_backgroundColour; }
+    void setBackgroundColour(const QColor& colour);
+
+    double cornerRadius() const { return m_cornerRadius; }
+    void setCornerRadius(double radius);
+    Corners maskedCorners() const { return m_corners; }
+    void setMaskedCorners(Corners corners);
+
+    void setBorder(double width, const QColor& colour);
+    double borderWidth() const { return m_borderWidth; }
+    QColor borderColour() const { return m_borderColour; }
+
+    bool clipsToBounds() const { return m_clipsToBounds; }
+    void setClipsToBounds(bool clips);
+
+    double alpha() const { return m_alpha; }
+    void setAlpha(double alpha);
+    // What is on screen right now, which differs from alpha() during an animation.
+    double presentedAlpha() const { return m_presentedAlpha; }
+
+    LayerTransform transform() const { return m_transform; }
+    void setTransform(const LayerTransform& transform);
+    LayerTransform presentedTransform() const { return m_presentedTransform; }
+
+    LayerShadow shadow() const { return m_shadow; }
+    void setShadow(const LayerShadow& shadow);
+
+    bool isUserInteractionEnabled() const;
+    void setUserInteractionEnabled(bool enabled);
+
+    // The outline of the view's rounded bounds in its own coordinates.
+    QPainterPath outline() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Views without children clip their own drawing and need no offscreen layer.
+    virtual bool clipsWithLayer() const { return true; }
+
+private:
+    void updateLayer();
+
+    QColor m_backgroundColour = Qt::transparent;
+    QColor m_presentedBackground = Qt::transparent;
+    double m_cornerRadius = 0;
+    Corners m_corners = AllCorners;
+    double m_borderWidth = 0;
+    QColor m_borderColour = Qt::black;
+    bool m_clipsToBounds = false;
+    double m_alpha = 1.0;
+    double m_presentedAlpha = 1.0;
+    LayerTransform m_transform;
+    LayerTransform m_presentedTransform;
+    LayerShadow m_shadow;
+    QPointer<LayerEffect> m_effect;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(View::Corners)
+
+} // namespace platform

@@ -1,0 +1,210 @@
+#include "Platform/UI/Screens/Window.h"
+
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Core/Animator.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+QPointer<Window>& key()
+{
+    static QPointer<Window> window;
+    return window;
+}
+
+ViewController* styleSource(ViewController* controller)
+{
+    while (controller) {
+        ViewController* child = controller->childForStatusBarStyle();
+        if (!child)
+            break;
+        controller = child;
+    }
+    return controller;
+}
+} // namespace
+
+void activateLayouts(QWidget* widget)
+{
+    if (!widget)
+        return;
+    widget->ensurePolished();
+    if (widget->layout())
+        widget->layout()->activate();
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        activateLayouts(child);
+    if (widget->layout())
+        widget->layout()->activate();
+}
+
+Window::Window(QWidget* parent)
+    : View(parent)
+{
+    setBackgroundColour(Qt::white);
+    resize(defaultSize);
+    setMinimumSize(320, 480);
+    m_statusBar = new StatusBar(this);
+    m_statusBar->setGeometry(0, 0, width(), StatusBar::height);
+}
+
+Window::~Window()
+{
+    if (key() == this)
+        key() = nullptr;
+}
+
+Window* Window::keyWindow()
+{
+    return key();
+}
+
+void Window::makeKeyAndVisible()
+{
+    key() = this;
+    show();
+    updateStatusBar();
+}
+
+void Window::setRootViewController(ViewController* controller)
+{
+    if (controller == m_root)
+        return;
+    // Loading a screen may itself replace the root (a first screen that hands over
+    // at once); the later replacement wins.
+    const int generation = ++m_rootGeneration;
+    if (controller) {
+        controller->setParent(this);
+        controller->view();
+        if (generation != m_rootGeneration) {
+            controller->deleteLater();
+            return;
+        }
+    }
+    ViewController* old = m_root;
+    const bool visible = isVisible();
+    if (old && visible)
+        old->beginAppearanceTransition(false, false);
+    m_root = controller;
+    if (controller) {
+        View* rootView = controller->view();
+        rootView->setParent(this);
+        rootView->setGeometry(rect());
+        rootView->lower();
+        rootView->show();
+        if (visible)
+            controller->beginAppearanceTransition(true, false);
+    }
+    raiseOverlays();
+    if (old) {
+        if (visible)
+            old->endAppearanceTransition();
+        if (old->isViewLoaded())
+            old->view()->hide();
+        old->deleteLater();
+    }
+    if (controller && visible)
+        controller->endAppearanceTransition();
+    updateStatusBar();
+}
+
+ViewController* Window::topViewController() const
+{
+    ViewController* top = m_root;
+    while (top && top->presentedViewController())
+        top = top->presentedViewController();
+    return top;
+}
+
+void Window::addFadeTransition(double seconds)
+{
+    activateLayouts(this);
+    ImageView* overlay = new ImageView(this);
+    overlay->setContentMode(ImageView::ContentMode::ScaleToFill);
+    overlay->setImage(grab().toImage());
+    overlay->setGeometry(rect());
+    overlay->setUserInteractionEnabled(false);
+    overlay->show();
+    m_fadeOverlay = overlay;
+    raiseOverlays();
+    QPointer<View> weakOverlay = overlay;
+    animate(seconds, 0, AnimationCurve::EaseInOut, [overlay] { overlay->setAlpha(0); },
+            [weakOverlay](bool) {
+                if (weakOverlay)
+                    weakOverlay->deleteLater();
+            });
+}
+
+void Window::setSafeAreaInsets(const QMargins& insets)
+{
+    m_safeArea = insets;
+    updateGeometry();
+}
+
+void Window::setStatusBarShown(bool shown)
+{
+    m_statusBarShown = shown;
+    m_statusBar->setVisible(shown);
+}
+
+StatusBarStyle Window::statusBarStyle() const
+{
+    // Screens shown over the current context leave the status bar to the screen below.
+    ViewController* top = m_root;
+    for (ViewController* next = top ? top->presentedViewController() : nullptr; next;
+         next = next->presentedViewController())
+        if (next->modalPresentationStyle() == ViewController::ModalPresentationStyle::FullScreen)
+            top = next;
+    ViewController* source = styleSource(top);
+    return source ? source->preferredStatusBarStyle() : StatusBarStyle::DarkContent;
+}
+
+void Window::updateStatusBar()
+{
+    m_statusBar->setStyle(statusBarStyle());
+}
+
+void Window::raiseOverlays()
+{
+    if (m_fadeOverlay)
+        m_fadeOverlay->raise();
+    m_statusBar->raise();
+}
+
+QImage Window::renderImage(qreal scale)
+{
+    activateLayouts(this);
+    QImage image((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+    return image;
+}
+
+void Window::resizeEvent(QResizeEvent* event)
+{
+    View::resizeEvent(event);
+    m_statusBar->setGeometry(0, 0, width(), StatusBar::height);
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != m_statusBar)
+            child->setGeometry(rect());
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    View::showEvent(event);
+    if (m_root && !m_root->isVisible()) {
+        m_root->beginAppearanceTransition(true, false);
+        m_root->endAppearanceTransition();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Platform/UI/Core/View.h"
+#include "Platform/UI/Screens/StatusBar.h"
+#include "Platform/UI/Screens/ViewController.h"
+
+#include <QImage>
+#include <QMargins>
+#include <QPointer>
+
+namespace platform {
+
+// The phone-shaped key window: holds the root screen and the screens presented
+// over it, simulates the safe areas and draws the status bar above everything.
+class Window : public View
+{
+    Q_OBJECT
+
+public:
+    static constexpr QSize defaultSize { 390, 844 };
+    static constexpr QMargins phoneSafeArea { 0, 47, 0, 34 };
+
+    explicit Window(QWidget* parent = nullptr);
+    ~Window() override;
+
+    static Window* keyWindow();
+    void makeKeyAndVisible();
+
+    ViewController* rootViewController() const { return m_root; }
+    void setRootViewController(ViewController* controller);
+    // The top-most screen: the root, or the last screen presented over it.
+    ViewController* topViewController() const;
+
+    // Cross-fades whatever the window shows now into what it shows next, over `seconds`.
+    void addFadeTransition(double seconds);
+
+    QMargins safeAreaInsets() const { return m_safeArea; }
+    void setSafeAreaInsets(const QMargins& insets);
+
+    bool isStatusBarShown() const { return m_statusBarShown; }
+    void setStatusBarShown(bool shown);
+    StatusBar* statusBar() const { return m_statusBar; }
+    StatusBarStyle statusBarStyle() const;
+    void updateStatusBar();
+
+    // Keeps the status bar and running transitions above newly added screens.
+    void raiseOverlays();
+
+    // Renders the window as a user sees it, status bar included, at `scale` pixels per point.
+    QImage renderImage(qreal scale);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPointer<ViewController> m_root;
+    QPointer<StatusBar> m_statusBar;
+    QPointer<View> m_fadeOverlay;
+    QMargins m_safeArea = phoneSafeArea;
+    bool m_statusBarShown = true;
+    int m_rootGeneration = 0;
+};
+
+// Activates every pending layout under `widget`, so that a render sees final geometry.
+void activateLayouts(QWidget* widget);
+
+} // namespace platform
