@@ -133,6 +133,30 @@ private Q_SLOTS:
         QCOMPARE(PhotoLibrary::access(), PhotoLibrary::Access::AddPhotosOnly);
     }
 
+    void aPromptTakenDownUnansweredLeavesTheQuestionOpen()
+    {
+        TestEnvironment environment;
+        PhoneStage stage;
+        QList<Status> answers;
+        PhotoLibrary::requestAuthorization(Level::AddOnly, [&](Status status) { answers << status; });
+        QPointer<AlertController> alert;
+        QTRY_VERIFY((alert = qobject_cast<AlertController*>(stage.screen->presentedViewController())));
+        Animator::waitUntilIdle();
+
+        stage.screen->dismiss(false);
+        QTRY_VERIFY(!alert);
+        QCOMPARE(answers, QList<Status> { Status::NotDetermined });
+        QVERIFY(!PhotoLibrary::access());
+
+        // The next request asks again.
+        PhotoLibrary::requestAuthorization(Level::AddOnly, [&](Status status) { answers << status; });
+        QTRY_VERIFY((alert = qobject_cast<AlertController*>(stage.screen->presentedViewController())));
+        Animator::waitUntilIdle();
+        QVERIFY(alert->triggerAction(PhotoLibrary::defaultPromptTexts(Level::AddOnly).allowTitle));
+        QTRY_COMPARE(answers.size(), 2);
+        QCOMPARE(answers.last(), Status::Authorized);
+    }
+
     void anAlbumIsCreatedOnceWhenAskedTwice()
     {
         TestEnvironment environment;
