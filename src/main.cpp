@@ -1,4 +1,5 @@
 #include "Controllers/App/AppDelegate.h"
+#include "Controllers/App/ZBTabBarController.h"
 #include "Platform/Services/DataRoot.h"
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Screens/Window.h"
@@ -8,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageWriter>
 #include <QTextStream>
 
@@ -23,6 +25,7 @@ struct Options
     QString screenshot;
     double scale = 3.0;
     QSize windowSize;
+    int tab = ZBTabBarController::postsTab;
 };
 
 void printLine(FILE* stream, const QString& line)
@@ -63,7 +66,10 @@ bool parseOptions(QCommandLineParser& parser, const QStringList& arguments, Opti
     const QCommandLineOption sizeOption(QStringLiteral("window-size"),
                                         QStringLiteral("Size of the phone window in points, as WIDTHxHEIGHT (default 390x844)."),
                                         QStringLiteral("size"));
-    parser.addOptions({ dataDirOption, screenshotOption, scaleOption, sizeOption });
+    const QCommandLineOption tabOption(QStringLiteral("tab"),
+                                       QStringLiteral("The tab shown at start: posts, authors or settings (default posts)."),
+                                       QStringLiteral("name"));
+    parser.addOptions({ dataDirOption, screenshotOption, scaleOption, sizeOption, tabOption });
 
     if (!parser.parse(arguments)) {
         printLine(stderr, parser.errorText());
@@ -104,6 +110,18 @@ bool parseOptions(QCommandLineParser& parser, const QStringList& arguments, Opti
             return false;
         }
         options.windowSize = QSize(width, height);
+    }
+    if (parser.isSet(tabOption)) {
+        static const QHash<QString, int> tabs { { QStringLiteral("posts"), ZBTabBarController::postsTab },
+                                                { QStringLiteral("authors"), ZBTabBarController::authorsTab },
+                                                { QStringLiteral("settings"), ZBTabBarController::settingsTab } };
+        const auto found = tabs.constFind(parser.value(tabOption));
+        if (found == tabs.constEnd()) {
+            printLine(stderr, QStringLiteral("--tab must be posts, authors or settings."));
+            exitCode = usage;
+            return false;
+        }
+        options.tab = *found;
     }
     options.dataDir = parser.value(dataDirOption);
     options.screenshot = parser.value(screenshotOption);
@@ -167,6 +185,7 @@ int main(int argc, char* argv[])
 
     AppDelegate delegate;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    delegate.setInitialTab(options.tab);
     delegate.didFinishLaunching();
     if (options.windowSize.isValid() && delegate.window())
         delegate.window()->resize(options.windowSize);

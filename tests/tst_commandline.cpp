@@ -86,6 +86,7 @@ private Q_SLOTS:
         QTest::newRow("stray argument") << QStringList({ "stray" }) << 2;
         QTest::newRow("bad scale") << QStringList({ "--scale", "zero" }) << 2;
         QTest::newRow("bad window size") << QStringList({ "--window-size", "wide" }) << 2;
+        QTest::newRow("unknown tab") << QStringList({ "--tab", "drafts" }) << 2;
         QTest::newRow("data folder under a file") << QStringList({ "--data-dir", "/proc/version/data" }) << 1;
     }
 

@@ -2,7 +2,7 @@
 
 #include "Controllers/App/AppDelegate.h"
 #include "Controllers/App/NCPhotoLibrary.h"
-#include "Controllers/App/ZBNavigationController.h"
+#include "Views/ZBNavigationController.h"
 #include "Controllers/App/ZBPromoter.h"
 #include "Controllers/App/ZBTabBarController.h"
 #include "Model/Author.h"

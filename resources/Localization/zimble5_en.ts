@@ -249,5 +249,105 @@
         <source>This picture is damaged or incomplete.</source>
         <translation>This picture is damaged or incomplete.</translation>
     </message>
+    <message id="t_avatar">
+        <source>Avatar</source>
+        <translation>Avatar</translation>
+    </message>
+    <message id="t_delete_avatar">
+        <source>Remove avatar</source>
+        <translation>Remove avatar</translation>
+    </message>
+    <message id="t_name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="t_verified">
+        <source>Verified</source>
+        <translation>Verified</translation>
+    </message>
+    <message id="t_author">
+        <source>Author</source>
+        <translation>Author</translation>
+    </message>
+    <message id="b_create_new">
+        <source>Create new</source>
+        <translation>Create new</translation>
+    </message>
+    <message id="b_edit_name">
+        <source>Edit %1</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message id="b_delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="b_cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="t_delete_author">
+        <source>Delete this author?</source>
+        <translation>Delete this author?</translation>
+    </message>
+    <message id="msg_delete_author">
+        <source>Posts and comments by this author stay, without an author.</source>
+        <translation>Posts and comments by this author stay, without an author.</translation>
+    </message>
+    <message id="msg_delete_avatar">
+        <source>The picture will be removed from this author.</source>
+        <translation>The picture will be removed from this author.</translation>
+    </message>
+    <message id="b_add_new">
+        <source>Add new</source>
+        <translation>Add new</translation>
+    </message>
+    <message id="t_no_authors_yet">
+        <source>Authors you add here can write your posts and comments. Tap one to edit it.</source>
+        <translation>Authors you add here can write your posts and comments. Tap one to edit it.</translation>
+    </message>
+    <message id="t_no_name">
+        <source>No name</source>
+        <translation>No name</translation>
+    </message>
+    <message id="t_no_title">
+        <source>No title</source>
+        <translation>No title</translation>
+    </message>
+    <message id="t_no_content">
+        <source>No content</source>
+        <translation>No content</translation>
+    </message>
+    <message id="t_no_link">
+        <source>No link</source>
+        <translation>No link</translation>
+    </message>
+    <message id="t_no_link_description">
+        <source>No link text</source>
+        <translation>No link text</translation>
+    </message>
+    <message id="t_delete_post">
+        <source>Delete this post?</source>
+        <translation>Delete this post?</translation>
+    </message>
+    <message id="msg_delete_data">
+        <source>The post and its comments will be deleted. This cannot be undone.</source>
+        <translation>The post and its comments will be deleted. This cannot be undone.</translation>
+    </message>
+    <message id="t_delete_image">
+        <source>Remove the picture?</source>
+        <translation>Remove the picture?</translation>
+    </message>
+    <message id="msg_delete_image">
+        <source>The picture will be removed from this post.</source>
+        <translation>The picture will be removed from this post.</translation>
+    </message>
+    <message id="t_delete_link">
+        <source>Remove the link?</source>
+        <translation>Remove the link?</translation>
+    </message>
+    <message id="msg_delete_link">
+        <source>The link and its text will be removed from this post.</source>
+        <translation>The link and its text will be removed from this post.</translation>
+    </message>
 </context>
 </TS>

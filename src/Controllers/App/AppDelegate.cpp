@@ -5,6 +5,7 @@
 #include "Model/ZBCoreData.h"
 #include "Model/ZBDefaultAuthors.h"
 #include "Platform/UI/Screens/Storyboard.h"
+#include "Platform/UI/Screens/TabBarController.h"
 #include "Platform/UI/Screens/Window.h"
 #include "Platform/UI/Sheets/SystemSheets.h"
 
@@ -58,6 +59,8 @@ void AppDelegate::showMainInterface()
         return;
     m_window->addFadeTransition(mainInterfaceFadeDuration);
     platform::ViewController* tabs = ZBMainStoryboard::main()->instantiateViewController(QStringLiteral("ZBTabBarController"));
+    if (auto* tabBar = qobject_cast<platform::TabBarController*>(tabs))
+        tabBar->setSelectedIndex(m_initialTab);
     m_window->setRootViewController(tabs);
     m_window->makeKeyAndVisible();
 }

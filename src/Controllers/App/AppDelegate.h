@@ -23,9 +23,12 @@ public:
     void applicationWillTerminate();
 
     platform::Window* window() const { return m_window; }
+    // The tab shown first when the main interface opens (ZBTabBarController::Tab).
+    void setInitialTab(int tab) { m_initialTab = tab; }
 
     static constexpr double mainInterfaceFadeDuration = 0.15;
 
 private:
     QPointer<platform::Window> m_window;
+    int m_initialTab = 0;
 };

@@ -1,9 +1,12 @@
 #include "Controllers/App/ZBMainStoryboard.h"
 
 #include "Controllers/App/ZBInitialVC.h"
-#include "Controllers/App/ZBNavigationController.h"
+#include "Views/ZBNavigationController.h"
 #include "Controllers/App/ZBTabBarController.h"
 #include "Controllers/Editors/MCDatePickerPopupVC.h"
+#include "Controllers/Editors/ZBAuhtorsVC.h"
+#include "Controllers/Editors/ZBAuthorVC.h"
+#include "Controllers/Editors/ZBPostVC.h"
 #include "Controllers/Editors/MCValuePickerPopupVC.h"
 #include "Controllers/Editors/ZBPopupCountInputVC.h"
 #include "Controllers/Editors/ZBTextViewVC.h"
@@ -47,6 +50,9 @@ void ZBMainStoryboard::registerScreens(platform::Storyboard* storyboard)
     storyboard->registerScreen<MCDatePickerPopupVC>();
     storyboard->registerScreen<MCValuePickerPopupVC>();
     storyboard->registerScreen<ZBTextViewVC>();
+    storyboard->registerScreen<ZBPostVC>();
+    storyboard->registerScreen<ZBAuthorVC>();
+    storyboard->registerScreen<ZBAuhtorsVC>();
     storyboard->setInitialScreen(platform::classIdentifier<ZBInitialVC>());
 }
 

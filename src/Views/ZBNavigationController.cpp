@@ -1,4 +1,4 @@
-#include "Controllers/App/ZBNavigationController.h"
+#include "Views/ZBNavigationController.h"
 
 #include "Platform/UI/Core/SystemFont.h"
 #include "Platform/UI/Screens/NavigationBar.h"

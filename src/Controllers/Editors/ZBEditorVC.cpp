@@ -1,0 +1,222 @@
+#include "Controllers/Editors/ZBEditorVC.h"
+
+#include "Controllers/Editors/ZBTextViewVC.h"
+#include "Platform/Services/Localization.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Core/SystemFont.h"
+#include "Platform/UI/Lists/TableView.h"
+#include "Platform/UI/Screens/Storyboard.h"
+#include "Platform/UI/Screens/Window.h"
+#include "Platform/UI/Sheets/AlertController.h"
+#include "Themes/ZBColours.h"
+#include "Views/EditorLook.h"
+#include "Views/MBHapticManager.h"
+#include "Views/ZBNavigationController.h"
+
+#include <QLayout>
+
+using namespace editorLook;
+
+namespace {
+const QString optionCellIdentifier = QStringLiteral("Cell");
+const QString mainStoryboard = QStringLiteral("Main");
+} // namespace
+
+ZBEditorVC::ZBEditorVC(QObject* parent)
+    : platform::ViewController(parent)
+{
+}
+
+std::optional<QString> ZBEditorVC::trimmedText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return trimmed;
+}
+
+platform::ViewController* ZBEditorVC::instantiateEditor(const QString& identifier)
+{
+    platform::Storyboard* storyboard = platform::Storyboard::named(mainStoryboard);
+    return storyboard ? storyboard->instantiateViewController(identifier) : nullptr;
+}
+
+bool ZBEditorVC::presentEditor(ZBEditorVC* editor)
+{
+    platform::Window* window = platform::Window::keyWindow();
+    platform::ViewController* top = window ? window->topViewController() : nullptr;
+    if (!editor || !top) {
+        delete editor;
+        return false;
+    }
+    auto* navigation = new ZBNavigationController(editor);
+    navigation->setStoryboard(editor->storyboard());
+    navigation->setModalPresentationStyle(ModalPresentationStyle::OverCurrentContext);
+    navigation->setModalTransitionStyle(ModalTransitionStyle::CrossDissolve);
+    navigation->view()->setBackgroundColour(Qt::transparent);
+    top->present(navigation, true);
+    return true;
+}
+
+void ZBEditorVC::viewDidLoad()
+{
+    platform::ViewController::viewDidLoad();
+    view()->setBackgroundColour(backdrop);
+    for (platform::View* panel : panels()) {
+        panel->setCornerRadius(cardCornerRadius);
+        panel->setClipsToBounds(true);
+    }
+    for (platform::View* view : buttons()) {
+        if (auto* button = qobject_cast<platform::Button*>(view)) {
+            button->setTitleColour(Qt::white);
+            button->setTitleFont(platform::SystemFont::semibold(buttonTitleSize));
+        }
+    }
+    hideForEntrance();
+}
+
+void ZBEditorVC::hideForEntrance()
+{
+    for (platform::View* panel : panels() + buttons())
+        panel->setAlpha(0);
+    if (platform::View* card = slidingCard())
+        card->setTransform(platform::LayerTransform::translation(0, cardHiddenOffset));
+}
+
+void ZBEditorVC::viewWillAppear(bool animated)
+{
+    platform::ViewController::viewWillAppear(animated);
+    if (platform::NavigationController* navigation = navigationController())
+        navigation->setNavigationBarHidden(true, animated);
+}
+
+void ZBEditorVC::viewWillLayoutSubviews()
+{
+    // The content starts below the status bar; the backdrop runs under it.
+    if (QLayout* layout = view()->layout()) {
+        QMargins margins = layout->contentsMargins();
+        margins.setTop(safeAreaInsets().top());
+        layout->setContentsMargins(margins);
+    }
+}
+
+void ZBEditorVC::viewDidAppear(bool animated)
+{
+    platform::ViewController::viewDidAppear(animated);
+    if (m_leaving)
+        return;
+    QPointer<platform::View> card = slidingCard();
+    QList<QPointer<platform::View>> fading;
+    for (platform::View* view : panels())
+        fading << view;
+    QList<QPointer<platform::View>> pressable;
+    for (platform::View* view : buttons())
+        pressable << view;
+    platform::animate(entranceDuration, 0, platform::AnimationCurve::EaseInOut, [card] {
+        if (card)
+            card->setTransform(platform::LayerTransform::identity());
+    });
+    platform::animate(entranceDuration, tableEntranceDelay, platform::AnimationCurve::EaseInOut, [fading] {
+        for (const QPointer<platform::View>& view : fading)
+            if (view)
+                view->setAlpha(1);
+    });
+    platform::animate(entranceDuration, buttonsEntranceDelay, platform::AnimationCurve::EaseInOut, [pressable] {
+        for (const QPointer<platform::View>& view : pressable)
+            if (view)
+                view->setAlpha(1);
+    });
+}
+
+void ZBEditorVC::leaveEditor()
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    QList<QPointer<platform::View>> fading;
+    for (platform::View* view : panels() + buttons())
+        fading << view;
+    QPointer<platform::View> card = slidingCard();
+    QPointer<ZBEditorVC> self = this;
+    platform::animate(exitDuration, 0, platform::AnimationCurve::EaseInOut, [fading] {
+        for (const QPointer<platform::View>& view : fading)
+            if (view)
+                view->setAlpha(0);
+    });
+    platform::animate(
+        exitDuration, exitDuration, platform::AnimationCurve::EaseInOut,
+        [card] {
+            if (card)
+                card->setTransform(platform::LayerTransform::translation(0, cardHiddenOffset));
+        },
+        [self](bool) {
+            if (!self)
+                return;
+            platform::ViewController* shown = self->navigationController();
+            if (!shown)
+                shown = self;
+            const std::function<void()> dismissed = self->dismissBlock;
+            shown->dismiss(true, [dismissed] {
+                if (dismissed)
+                    dismissed();
+            });
+        });
+}
+
+void ZBEditorVC::confirmDeletion(const char* titleKey, const char* messageKey, std::function<void()> onDelete)
+{
+    auto* alert = new platform::AlertController(platform::localized(titleKey), platform::localized(messageKey),
+                                                platform::AlertController::Style::Alert);
+    QPointer<ZBEditorVC> self = this;
+    alert->addAction(platform::AlertAction(platform::localized("b_delete"), platform::AlertAction::Style::Destructive,
+                                           [self, onDelete] {
+                                               if (self && onDelete)
+                                                   onDelete();
+                                           }));
+    alert->addAction(platform::AlertAction(platform::localized("b_cancel"), platform::AlertAction::Style::Cancel));
+    platform::ViewController* presenter = navigationController();
+    (presenter ? presenter : this)->present(alert, true);
+}
+
+void ZBEditorVC::editText(const QString& title, const std::optional<QString>& text, std::function<void(QString)> done)
+{
+    platform::NavigationController* navigation = navigationController();
+    platform::Storyboard* board = storyboard() ? storyboard() : platform::Storyboard::named(mainStoryboard);
+    auto* editor = board ? qobject_cast<ZBTextViewVC*>(board->instantiateViewController(QStringLiteral("ZBTextViewVC")))
+                         : nullptr;
+    if (!navigation || !editor) {
+        delete editor;
+        return;
+    }
+    editor->text = text.value_or(QString());
+    editor->setTitle(title);
+    QPointer<ZBEditorVC> self = this;
+    editor->completionBlock = [self, done = std::move(done)](const QString& edited) {
+        if (self && done)
+            done(edited);
+    };
+    navigation->pushViewController(editor, true);
+}
+
+platform::TableViewCell* ZBEditorVC::optionCell(platform::TableView* tableView, const platform::IndexPath& indexPath,
+                                                const QString& title, bool enabled)
+{
+    platform::TableViewCell* cell = tableView->dequeueReusableCell(optionCellIdentifier, indexPath);
+    if (!cell->selectedBackgroundView() || cell->selectedBackgroundView()->backgroundColour() != ZBColours::accent(selectionAlpha)) {
+        auto* selected = new platform::View;
+        selected->setBackgroundColour(ZBColours::accent(selectionAlpha));
+        cell->setSelectedBackgroundView(selected);
+    }
+    cell->textLabel()->setText(title);
+    cell->setUserInteractionEnabled(enabled);
+    cell->contentView()->setAlpha(enabled ? 1.0 : dimmedAlpha);
+    cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
+    return cell;
+}
+
+void ZBEditorVC::tapFeedback()
+{
+    MBHapticManager::shared().tap().impactOccurred();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Platform/UI/Core/View.h"
+#include "Platform/UI/Lists/IndexPath.h"
+#include "Platform/UI/Lists/TableViewCell.h"
+#include "Platform/UI/Screens/Storyboard.h"
+#include "Platform/UI/Screens/ViewController.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace platform {
+class TableView;
+}
+
+// What the post, comment and author editors share: they open over the top-most
+// screen inside their own navigation bar (hidden, so that the text screen can show
+// it), their card slides in from above while the rows and buttons fade in, every
+// change is saved as it is made, and they leave the same way they came.
+class ZBEditorVC : public platform::ViewController
+{
+    Q_OBJECT
+
+public:
+    std::function<void()> dismissBlock;
+
+    platform::StatusBarStyle preferredStatusBarStyle() const override
+    {
+        return platform::StatusBarStyle::LightContent;
+    }
+
+    // A text typed for a record field: trimmed at both ends, absent when nothing is left.
+    static std::optional<QString> trimmedText(const QString& text);
+
+protected:
+    explicit ZBEditorVC(QObject* parent = nullptr);
+
+    // Instantiates the editor of that identifier from "Main"; null when there is none.
+    template <typename Editor>
+    static Editor* instantiate()
+    {
+        return qobject_cast<Editor*>(instantiateEditor(platform::classIdentifier<Editor>()));
+    }
+    // Wraps the editor in a navigation controller and presents it over the top-most
+    // screen of the key window; false (and the editor deleted) when nothing can show it.
+    static bool presentEditor(ZBEditorVC* editor);
+
+    // The card that slides in from above, and what fades in after it.
+    virtual platform::View* slidingCard() const = 0;
+    virtual QList<platform::View*> panels() const = 0;
+    virtual QList<platform::View*> buttons() const = 0;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillLayoutSubviews() override;
+
+    // Fades the rows and buttons out, lifts the card away, then dismisses the editor
+    // and runs the dismiss block.
+    void leaveEditor();
+    bool isLeaving() const { return m_leaving; }
+
+    // The alert of a destructive action: "b_delete" runs `onDelete`, "b_cancel" nothing.
+    void confirmDeletion(const char* titleKey, const char* messageKey, std::function<void()> onDelete);
+    // Pushes the long-text screen; `done` gets the text each time the screen is left.
+    void editText(const QString& title, const std::optional<QString>& text, std::function<void(QString)> done);
+    // A row of an option table: its title, the accent selection, and dimmed and
+    // inert when it is disabled.
+    static platform::TableViewCell* optionCell(platform::TableView* tableView, const platform::IndexPath& indexPath,
+                                               const QString& title, bool enabled = true);
+    static void tapFeedback();
+
+private:
+    static platform::ViewController* instantiateEditor(const QString& identifier);
+    void hideForEntrance();
+
+    bool m_leaving = false;
+};

@@ -1,0 +1,462 @@
+#include "Controllers/Editors/ZBPostVC.h"
+
+#include "Controllers/Editors/MCDatePickerPopupVC.h"
+#include "Controllers/Editors/ZBPhotoPicker.h"
+#include "Controllers/Editors/ZBPopupCountInputVC.h"
+#include "Model/Fake.h"
+#include "Model/SwiftSandboxer.h"
+#include "Model/ZBCoreData.h"
+#include "Platform/Services/Localization.h"
+#include "Platform/UI/Controls/DatePicker.h"
+#include "Platform/UI/Core/SystemFont.h"
+#include "Themes/ZBColours.h"
+#include "Themes/ZBTheme.h"
+#include "Views/EditorLook.h"
+#include "Views/MBHapticManager.h"
+
+#include "ui_ZBPostVC.h"
+
+#include <QDateTime>
+#include <QLayout>
+#include <QLocale>
+
+#include <algorithm>
+#include <limits>
+
+using namespace editorLook;
+
+namespace {
+constexpr int postTextLines = 4;
+constexpr int deleteIconSize = 12;
+
+QString countText(qint32 count)
+{
+    return QString::number(count);
+}
+} // namespace
+
+ZBPostVC::ZBPostVC(QObject* parent)
+    : ZBEditorVC(parent)
+{
+}
+
+ZBPostVC* ZBPostVC::openEditor(FakePtr fake, Completion completion, std::function<void()> dismiss)
+{
+    ZBPostVC* editor = instantiate<ZBPostVC>();
+    if (!editor)
+        return nullptr;
+    editor->fake = std::move(fake);
+    editor->completionBlock = std::move(completion);
+    editor->dismissBlock = dismiss ? std::move(dismiss) : [] {};
+    return presentEditor(editor) ? editor : nullptr;
+}
+
+void ZBPostVC::loadView(platform::View* view)
+{
+    Ui::ZBPostVC layout;
+    layout.setupUi(view);
+    layout.scrollView->setContentView(layout.viewContent);
+}
+
+void ZBPostVC::bindOutlets()
+{
+    bindOutlet(scrollView, "scrollView");
+    bindConstraint(constraintScrollViewTop, "constraintScrollViewTop");
+    bindConstraint(constraintScrollViewBottom, "constraintScrollViewBottom");
+    bindOutlet(viewPostInfo, "viewPostInfo");
+    bindOutlet(labelName, "labelName");
+    bindOutlet(labelDate, "labelDate");
+    bindOutlet(labelPost, "labelPost");
+    bindOutlet(imageViewPicture, "imageViewPicture");
+    bindOutlet(viewPicture, "viewPicture");
+    bindOutlet(labelLink, "labelLink");
+    bindOutlet(labelLinkDescription, "labelLinkDescription");
+    bindOutlet(viewLink, "viewLink");
+    bindOutlet(buttonSave, "buttonSave");
+    bindOutlet(buttonDelete, "buttonDelete");
+    bindOutlet(tableView, "tableView");
+    bindOutlet(viewTableViewBackground, "viewTableViewBackground");
+    bindOutlet(viewInfoLikes, "viewInfoLikes");
+    bindOutlet(viewInfoShares, "viewInfoShares");
+    bindOutlet(viewInfoComments, "viewInfoComments");
+    bindOutlet(viewInfoSaves, "viewInfoSaves");
+    bindOutlet(buttonDeleteImage, "buttonDeleteImage");
+    bindOutlet(buttonDeleteLink, "buttonDeleteLink");
+    bindConstraint(constraintTableViewHeight, "constraintTableViewHeight");
+    bindConstraint(constraintViewPhotoHeight, "constraintViewPhotoHeight");
+    bindConstraint(constraintViewLinkHeight, "constraintViewLinkHeight");
+}
+
+QList<platform::View*> ZBPostVC::panels() const
+{
+    QList<platform::View*> views;
+    for (platform::View* view : { static_cast<platform::View*>(tableView), viewTableViewBackground.data() })
+        if (view)
+            views << view;
+    return views;
+}
+
+QList<platform::View*> ZBPostVC::buttons() const
+{
+    QList<platform::View*> views;
+    for (platform::View* view : { static_cast<platform::View*>(buttonSave), static_cast<platform::View*>(buttonDelete) })
+        if (view)
+            views << view;
+    return views;
+}
+
+QList<ZBPostOption> ZBPostVC::options() const
+{
+    const std::optional<ZBTheme> theme = fake ? ZBTheme::fromRawValue(fake->themeId()) : std::nullopt;
+    return theme ? theme->postOptions() : QList<ZBPostOption>();
+}
+
+void ZBPostVC::viewDidLoad()
+{
+    if (tableView) {
+        tableView->setDataSource(this);
+        tableView->setDelegate(this);
+        tableView->setScrollEnabled(false);
+        tableView->setEstimatedRowHeight(rowHeight);
+        tableView->setRowHeight(platform::TableView::automaticDimension);
+    }
+    for (platform::View* card : { static_cast<platform::View*>(viewPostInfo), viewPicture.data() }) {
+        if (card)
+            card->setCornerRadius(cardCornerRadius);
+    }
+    if (viewPicture)
+        viewPicture->setClipsToBounds(true);
+    const std::pair<ZBViewBlockInfo*, const char*> blocks[] = {
+        { viewInfoLikes, "t_likes" }, { viewInfoShares, "t_shares" },
+        { viewInfoComments, "t_comments" }, { viewInfoSaves, "t_saves" } };
+    for (const auto& [block, key] : blocks)
+        if (block && block->labelTitle)
+            block->labelTitle->setText(platform::localized(key).toUpper());
+    if (imageViewPicture)
+        imageViewPicture->setTintColour(ZBColours::accent());
+    if (labelName) {
+        labelName->setFont(platform::SystemFont::semibold(summaryTitleSize));
+        labelName->setTextColour(Qt::black);
+    }
+    if (labelDate) {
+        labelDate->setFont(platform::SystemFont::regular(summaryDetailSize));
+        labelDate->setTextColour(summaryDetailColour);
+    }
+    if (labelPost) {
+        labelPost->setFont(platform::SystemFont::regular(summaryTextSize));
+        labelPost->setNumberOfLines(postTextLines);
+    }
+    for (platform::Label* label : { labelLink.data(), labelLinkDescription.data() }) {
+        if (label) {
+            label->setFont(platform::SystemFont::regular(summaryDetailSize));
+            label->setTextColour(summaryDetailColour);
+        }
+    }
+    if (buttonSave) {
+        buttonSave->setTitle(platform::localized("b_done"));
+        buttonSave->onTap = [this] { onButtonSave(); };
+    }
+    if (buttonDelete) {
+        buttonDelete->setTitle(platform::localized("b_delete"));
+        buttonDelete->onTap = [this] { onButtonDelete(); };
+    }
+    for (ZBButtonAdd* button : { buttonDeleteImage.data(), buttonDeleteLink.data() }) {
+        if (!button)
+            continue;
+        button->setImageNamed(QStringLiteral("ic_close"), QSize(deleteIconSize, deleteIconSize));
+        button->setImageTint(Qt::white);
+    }
+    if (buttonDeleteImage)
+        buttonDeleteImage->onTap = [this] { onButtonDeletePhoto(); };
+    if (buttonDeleteLink)
+        buttonDeleteLink->onTap = [this] { onButtonDeleteLink(); };
+    ZBEditorVC::viewDidLoad();
+    applyOptionVisibility();
+}
+
+void ZBPostVC::applyOptionVisibility()
+{
+    const QList<ZBPostOption> offered = options();
+    const std::pair<ZBViewBlockInfo*, ZBPostOption> blocks[] = {
+        { viewInfoLikes, ZBPostOption::likes }, { viewInfoShares, ZBPostOption::shares },
+        { viewInfoComments, ZBPostOption::comments }, { viewInfoSaves, ZBPostOption::saves } };
+    for (const auto& [block, option] : blocks)
+        if (block)
+            block->setAlpha(offered.contains(option) ? 1.0 : dimmedAlpha);
+    const bool picture = offered.contains(ZBPostOption::image);
+    const bool link = offered.contains(ZBPostOption::link);
+    if (imageViewPicture)
+        imageViewPicture->setVisible(picture);
+    if (viewPicture)
+        viewPicture->setVisible(picture);
+    if (viewLink)
+        viewLink->setVisible(link);
+    if (buttonDeleteImage)
+        buttonDeleteImage->setVisible(picture);
+    if (buttonDeleteLink)
+        buttonDeleteLink->setVisible(link);
+    if (constraintViewPhotoHeight)
+        constraintViewPhotoHeight->setConstant(picture ? photoBoxHeight : 0);
+    if (constraintViewLinkHeight)
+        constraintViewLinkHeight->setConstant(link ? linkBoxHeight : 0);
+    if (constraintTableViewHeight)
+        constraintTableViewHeight->setConstant(rowHeight * offered.size());
+}
+
+void ZBPostVC::viewWillAppear(bool animated)
+{
+    updatePostInfo();
+    ZBEditorVC::viewWillAppear(animated);
+}
+
+void ZBPostVC::viewWillLayoutSubviews()
+{
+    // The scroll view runs under the status bar and the home indicator; its
+    // content starts below the status bar.
+    const QMargins safe = safeAreaInsets();
+    if (constraintScrollViewTop)
+        constraintScrollViewTop->setConstant(-safe.top());
+    if (constraintScrollViewBottom)
+        constraintScrollViewBottom->setConstant(-safe.bottom());
+    if (scrollView && scrollView->contentView() && scrollView->contentView()->layout()) {
+        QLayout* content = scrollView->contentView()->layout();
+        QMargins margins = content->contentsMargins();
+        margins.setTop(safe.top() + margins.left());
+        margins.setBottom(safe.bottom() + margins.left());
+        content->setContentsMargins(margins);
+    }
+}
+
+void ZBPostVC::updatePostInfo()
+{
+    if (!fake)
+        return;
+    if (labelName)
+        labelName->setText(fake->name().value_or(platform::localized("t_no_name")));
+    if (labelDate)
+        labelDate->setText(QLocale().toString(QDateTime::fromMSecsSinceEpoch(qint64(fake->timestampDate() * 1000)),
+                                              QLocale::ShortFormat));
+    if (labelPost)
+        labelPost->setText(fake->post().value_or(platform::localized("t_no_content")));
+    const std::pair<ZBViewBlockInfo*, qint32> counts[] = {
+        { viewInfoLikes, fake->likes() }, { viewInfoShares, fake->sharesCount() },
+        { viewInfoComments, fake->commentsCount() }, { viewInfoSaves, fake->savesCount() } };
+    for (const auto& [block, count] : counts)
+        if (block && block->labelValue)
+            block->labelValue->setText(countText(count));
+    if (labelLink)
+        labelLink->setText(fake->url().value_or(platform::localized("t_no_link")));
+    if (labelLinkDescription)
+        labelLinkDescription->setText(fake->urlDescription().value_or(platform::localized("t_no_link_description")));
+    const std::optional<QString> picture = fake->image();
+    if (imageViewPicture) {
+        if (picture) {
+            // A stored picture is drawn as it is; a missing file leaves the view empty.
+            imageViewPicture->setTintColour(QColor());
+            imageViewPicture->setContentMode(platform::ImageView::ContentMode::ScaleAspectFill);
+            imageViewPicture->setImage(SwiftSandboxer::loadImage(*picture));
+        } else {
+            imageViewPicture->setTintColour(ZBColours::accent());
+            imageViewPicture->setContentMode(platform::ImageView::ContentMode::ScaleAspectFit);
+            imageViewPicture->setImageNamed(QStringLiteral("im_image_placeholder"));
+        }
+    }
+    const bool picturesOffered = options().contains(ZBPostOption::image);
+    const bool linkOffered = options().contains(ZBPostOption::link);
+    if (buttonDeleteImage)
+        buttonDeleteImage->setVisible(picturesOffered && picture.has_value());
+    if (buttonDeleteLink)
+        buttonDeleteLink->setVisible(linkOffered && (fake->url() || fake->urlDescription()));
+    if (tableView)
+        tableView->reloadData();
+}
+
+void ZBPostVC::save()
+{
+    if (fake)
+        fake->saveContext();
+    updatePostInfo();
+}
+
+void ZBPostVC::report(FakePtr reported)
+{
+    if (m_reported)
+        return;
+    m_reported = true;
+    if (completionBlock)
+        completionBlock(std::move(reported));
+}
+
+void ZBPostVC::onButtonSave()
+{
+    if (isLeaving())
+        return;
+    tapFeedback();
+    save();
+    report(fake);
+    leaveEditor();
+}
+
+void ZBPostVC::onButtonDelete()
+{
+    if (isLeaving())
+        return;
+    MBHapticManager::shared().feedback().notificationOccurred(platform::NotificationFeedbackGenerator::Type::Success);
+    confirmDeletion("t_delete_post", "msg_delete_data", [this] {
+        tapFeedback();
+        if (fake)
+            ZBCoreData::deleteAndSave(fake, ZBCoreData::shared().managedObjectContext());
+        report(nullptr);
+        leaveEditor();
+    });
+}
+
+void ZBPostVC::onButtonDeletePhoto()
+{
+    const std::optional<QString> picture = fake ? fake->image() : std::nullopt;
+    if (!picture || !SwiftSandboxer::imageExists(*picture) || isLeaving())
+        return;
+    tapFeedback();
+    confirmDeletion("t_delete_image", "msg_delete_image", [this] {
+        if (!fake || !fake->image())
+            return;
+        SwiftSandboxer::removeImage(*fake->image());
+        fake->setImage(std::nullopt);
+        save();
+    });
+}
+
+void ZBPostVC::onButtonDeleteLink()
+{
+    if (!fake || (!fake->url() && !fake->urlDescription()) || isLeaving())
+        return;
+    tapFeedback();
+    confirmDeletion("t_delete_link", "msg_delete_link", [this] {
+        if (!fake)
+            return;
+        fake->setUrl(std::nullopt);
+        fake->setUrlDescription(std::nullopt);
+        save();
+    });
+}
+
+int ZBPostVC::numberOfRowsInSection(platform::TableView*, int)
+{
+    return int(options().size());
+}
+
+double ZBPostVC::heightForRowAt(platform::TableView*, const platform::IndexPath&)
+{
+    return rowHeight;
+}
+
+platform::TableViewCell* ZBPostVC::cellForRowAt(platform::TableView* table, const platform::IndexPath& indexPath)
+{
+    const ZBPostOption option = options().value(indexPath.row, ZBPostOption::name);
+    return optionCell(table, indexPath, option.title());
+}
+
+void ZBPostVC::didSelectRowAt(platform::TableView* table, const platform::IndexPath& indexPath)
+{
+    table->deselectRow(indexPath, true);
+    tapFeedback();
+    const QList<ZBPostOption> offered = options();
+    if (!fake || isLeaving() || indexPath.row >= offered.size())
+        return;
+    const ZBPostOption option = offered.at(indexPath.row);
+    switch (option) {
+    case ZBPostOption::date:
+        editDate();
+        break;
+    case ZBPostOption::image:
+        pickPicture();
+        break;
+    case ZBPostOption::likes:
+    case ZBPostOption::shares:
+    case ZBPostOption::saves:
+    case ZBPostOption::comments:
+        editCount(option);
+        break;
+    case ZBPostOption::name:
+    case ZBPostOption::content:
+    case ZBPostOption::link:
+    case ZBPostOption::linkDescription:
+        editTextOption(option);
+        break;
+    }
+}
+
+void ZBPostVC::editDate()
+{
+    QPointer<ZBPostVC> self = this;
+    const MCDatePickerPopupVC::Completion done = [self](std::optional<QDateTime> date) {
+        if (!self || !date || !self->fake)
+            return;
+        self->fake->setTimestampDate(double(date->toMSecsSinceEpoch()) / 1000.0);
+        self->save();
+    };
+    const QDateTime current = QDateTime::fromMSecsSinceEpoch(qint64(fake->timestampDate() * 1000));
+    MBPopupVC::show<MCDatePickerPopupVC>(QVariantList { current, QVariant::fromValue(platform::DatePicker::Mode::DateAndTime),
+                                                        QVariant::fromValue(done) });
+}
+
+void ZBPostVC::editCount(ZBPostOption option)
+{
+    const auto current = [this, option]() -> qint32 {
+        switch (option) {
+        case ZBPostOption::likes: return fake->likes();
+        case ZBPostOption::shares: return fake->sharesCount();
+        case ZBPostOption::saves: return fake->savesCount();
+        default: return fake->commentsCount();
+        }
+    };
+    QPointer<ZBPostVC> self = this;
+    const ZBPopupCountInputVC::Completion done = [self, option](std::int64_t typed) {
+        if (!self || !self->fake)
+            return;
+        // The counts are 32-bit: a larger number is stored as the largest one.
+        const qint32 count = qint32(std::clamp<std::int64_t>(typed, 0, std::numeric_limits<qint32>::max()));
+        switch (option) {
+        case ZBPostOption::likes: self->fake->setLikes(count); break;
+        case ZBPostOption::shares: self->fake->setSharesCount(count); break;
+        case ZBPostOption::saves: self->fake->setSavesCount(count); break;
+        default: self->fake->setCommentsCount(count); break;
+        }
+        self->save();
+    };
+    MBPopupVC::show<ZBPopupCountInputVC>(QVariantList { option.title(), qint64(current()), QVariant::fromValue(done) });
+}
+
+void ZBPostVC::editTextOption(ZBPostOption option)
+{
+    std::optional<QString> current;
+    switch (option) {
+    case ZBPostOption::name: current = fake->name(); break;
+    case ZBPostOption::content: current = fake->post(); break;
+    case ZBPostOption::link: current = fake->url(); break;
+    default: current = fake->urlDescription(); break;
+    }
+    editText(option.title(), current, [this, option](const QString& text) {
+        if (!fake)
+            return;
+        const std::optional<QString> value = trimmedText(text);
+        switch (option) {
+        case ZBPostOption::name: fake->setName(value); break;
+        case ZBPostOption::content: fake->setPost(value); break;
+        case ZBPostOption::link: fake->setUrl(value); break;
+        default: fake->setUrlDescription(value); break;
+        }
+        save();
+    });
+}
+
+void ZBPostVC::pickPicture()
+{
+    QPointer<ZBPostVC> self = this;
+    ZBPhotoPicker::pickImage(platform::localized("t_image"), [self](std::optional<QString> name) {
+        if (!self || !name || !self->fake)
+            return;
+        self->fake->setImage(*name);
+        self->save();
+    });
+}

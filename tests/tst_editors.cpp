@@ -1,0 +1,476 @@
+#include "PhoneStage.h"
+#include "TestEnvironment.h"
+
+#include "Controllers/App/ZBMainStoryboard.h"
+#include "Controllers/Editors/MCDatePickerPopupVC.h"
+#include "Controllers/Editors/ZBAuhtorsVC.h"
+#include "Controllers/Editors/ZBAuthorChooser.h"
+#include "Controllers/Editors/ZBAuthorVC.h"
+#include "Controllers/Editors/ZBPopupCountInputVC.h"
+#include "Controllers/Editors/ZBPostVC.h"
+#include "Controllers/Editors/ZBTextViewVC.h"
+#include "Model/Author.h"
+#include "Model/Fake.h"
+#include "Model/SwiftSandboxer.h"
+#include "Model/ZBCoreData.h"
+#include "Platform/Services/Localization.h"
+#include "Platform/UI/Controls/TextView.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Screens/NavigationBar.h"
+#include "Platform/UI/Screens/NavigationController.h"
+#include "Platform/UI/Sheets/AlertController.h"
+#include "Themes/ZBTheme.h"
+#include "Views/MCCellMessageCV.h"
+#include "Views/ZBCellAuthorCV.h"
+
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+using namespace platform;
+
+namespace {
+
+// A test's data folder, the application's screens and a phone window to show them in.
+struct Stage
+{
+    Stage() { ZBMainStoryboard::main(); }
+    ~Stage() { ZBCoreData::resetForTesting(); }
+
+    platform::store::ManagedObjectContext* context() { return ZBCoreData::shared().managedObjectContext(); }
+
+    ViewController* top() const { return phone.window.topViewController(); }
+
+    template <typename Screen>
+    Screen* shown() const
+    {
+        ViewController* screen = top();
+        if (auto* navigation = qobject_cast<NavigationController*>(screen))
+            screen = navigation->topViewController();
+        return qobject_cast<Screen*>(screen);
+    }
+
+    void settle()
+    {
+        Animator::waitUntilIdle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        activateLayouts(&phone.window);
+    }
+
+    // Presses and releases where a finger would, on whatever is there.
+    void tap(QWidget* widget)
+    {
+        QVERIFY(widget && widget->isVisible());
+        const QPoint at = widget->mapTo(&phone.window, widget->rect().center());
+        QWidget* target = phone.window.childAt(at);
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&phone.window, at));
+        settle();
+    }
+
+    void tapRow(TableView* table, int row)
+    {
+        TableViewCell* cell = table->cellForRow(IndexPath::forRow(row, 0));
+        QVERIFY(cell);
+        tap(cell);
+    }
+
+    void answerAlert(const QString& title)
+    {
+        auto* alert = qobject_cast<AlertController*>(top());
+        QVERIFY(alert);
+        QVERIFY(alert->triggerAction(title));
+        settle();
+    }
+
+    // Types into the long-text screen on top, then goes back as the user does.
+    void writeText(const QString& text)
+    {
+        auto* screen = shown<ZBTextViewVC>();
+        QVERIFY(screen && screen->textField);
+        screen->textField->setText(text);
+        auto* navigation = screen->navigationController();
+        tap(navigation->navigationBar()->backButton());
+    }
+
+    void typeCount(const QString& digits)
+    {
+        auto* popup = qobject_cast<ZBPopupCountInputVC*>(top());
+        QVERIFY(popup && popup->textField);
+        popup->textField->lineEdit()->selectAll();
+        QTest::keyClicks(popup->textField->lineEdit(), digits);
+        tap(popup->buttonDone);
+    }
+
+    TestEnvironment environment;
+    PhoneStage phone { new ViewController, PhoneStage::Focus::Active };
+};
+
+FakePtr storedPost(platform::store::ManagedObjectContext* context, ZBTheme theme)
+{
+    FakePtr fake = Fake::insert(context);
+    fake->setThemeId(theme.rawValue());
+    fake->setTimestamp(1'700'000'000);
+    fake->setTimestampDate(1'700'000'000);
+    fake->saveContext();
+    return fake;
+}
+
+// What a second process would read from the store file.
+template <typename Record>
+QList<std::shared_ptr<Record>> onDisk(std::unique_ptr<platform::store::ManagedObjectContext>& holder)
+{
+    QString error;
+    holder = ZBCoreData::openContext(ZBCoreData::storePath(), &error);
+    return holder ? Record::fetchAll(holder.get()) : QList<std::shared_ptr<Record>>();
+}
+
+QImage somePicture()
+{
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    return image;
+}
+
+} // namespace
+
+class EditorsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Animator::setTimeScale(0);
+    }
+
+    void theThemeDecidesRowsBlocksAndBoxes_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QList<double>>("blockAlphas"); // likes, shares, comments, saves
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("facebook") << int(ZBTheme::facebook)
+                                  << QStringList { "t_title", "t_date_time", "t_content", "t_image", "t_link",
+                                                   "t_link_text", "t_likes", "t_shares" }
+                                  << QList<double> { 1, 1, 0.3, 0.3 } << true << true;
+        QTest::newRow("tikTokAlt") << int(ZBTheme::tikTokAlt) << QStringList { "t_title", "t_image", "t_comments" }
+                                   << QList<double> { 0.3, 0.3, 1, 0.3 } << false << true;
+        QTest::newRow("pinterest") << int(ZBTheme::pinterest)
+                                   << QStringList { "t_title", "t_content", "t_image", "t_saves" }
+                                   << QList<double> { 0.3, 0.3, 0.3, 1 } << false << true;
+        QTest::newRow("tikTok") << int(ZBTheme::tikTok)
+                                << QStringList { "t_title", "t_date_time", "t_content", "t_image", "t_likes",
+                                                 "t_shares", "t_saves", "t_comments" }
+                                << QList<double> { 1, 1, 1, 1 } << false << true;
+    }
+
+    void theThemeDecidesRowsBlocksAndBoxes()
+    {
+        QFETCH(int, theme);
+        QFETCH(QStringList, rows);
+        QFETCH(QList<double>, blockAlphas);
+        QFETCH(bool, link);
+        QFETCH(bool, picture);
+        Stage stage;
+        FakePtr fake = storedPost(stage.context(), *ZBTheme::fromRawValue(theme));
+        ZBPostVC* editor = ZBPostVC::openEditor(fake, {});
+        stage.settle();
+        QVERIFY(editor);
+        QCOMPARE(stage.shown<ZBPostVC>(), editor);
+
+        QCOMPARE(editor->tableView->numberOfRows(0), rows.size());
+        for (int row = 0; row < rows.size(); ++row)
+            QCOMPARE(editor->tableView->cellForRow(IndexPath::forRow(row, 0))->textLabel()->text(),
+                     localized(rows[row].toLatin1().constData()));
+        QCOMPARE(editor->constraintTableViewHeight->constant(), 44.0 * rows.size());
+        QCOMPARE(editor->tableView->height(), 44 * rows.size());
+        const QList<ZBViewBlockInfo*> blocks { editor->viewInfoLikes, editor->viewInfoShares, editor->viewInfoComments,
+                                               editor->viewInfoSaves };
+        for (int i = 0; i < blocks.size(); ++i)
+            QCOMPARE(blocks[i]->alpha(), blockAlphas[i]);
+        QCOMPARE(editor->viewLink->isVisible(), link);
+        QCOMPARE(editor->constraintViewLinkHeight->constant(), link ? 36.0 : 0.0);
+        QCOMPARE(editor->constraintViewPhotoHeight->constant(), picture ? 120.0 : 0.0);
+        // The card has slid in and the rows and buttons have faded in.
+        QCOMPARE(editor->viewPostInfo->transform(), LayerTransform::identity());
+        QCOMPARE(editor->buttonSave->alpha(), 1.0);
+        QCOMPARE(editor->tableView->alpha(), 1.0);
+    }
+
+    void eachOptionIsWrittenAndSavedAtOnce()
+    {
+        Stage stage;
+        FakePtr fake = storedPost(stage.context(), ZBTheme::facebook);
+        ZBPostVC* editor = ZBPostVC::openEditor(fake, {});
+        stage.settle();
+        TableView* rows = editor->tableView;
+
+        // Title: trimmed; only blanks make it absent again.
+        stage.tapRow(rows, 0);
+        stage.writeText(QStringLiteral("  \n Launch day \t\n"));
+        QCOMPARE(fake->name(), std::optional<QString>(QStringLiteral("Launch day")));
+        QCOMPARE(editor->labelName->text(), QStringLiteral("Launch day"));
+        stage.tapRow(rows, 0);
+        stage.writeText(QStringLiteral(" \n\t "));
+        QCOMPARE(fake->name(), std::nullopt);
+        QCOMPARE(editor->labelName->text(), localized("t_no_name"));
+
+        stage.tapRow(rows, 4); // link
+        stage.writeText(QStringLiteral("example.org/launch"));
+
+        // Likes: a count larger than 32 bits allow is stored as the largest one.
+        stage.tapRow(rows, 6);
+        stage.typeCount(QStringLiteral("99999999999"));
+        QCOMPARE(fake->likes(), std::numeric_limits<qint32>::max());
+        QCOMPARE(editor->viewInfoLikes->labelValue->text(), QStringLiteral("2147483647"));
+
+        // Shares: the same number coming back still saves.
+        stage.tapRow(rows, 7);
+        stage.typeCount(QStringLiteral("0"));
+        QCOMPARE(fake->sharesCount(), 0);
+
+        QVERIFY(!stage.context()->hasChanges());
+        std::unique_ptr<platform::store::ManagedObjectContext> second;
+        const QList<FakePtr> stored = onDisk<Fake>(second);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0]->name(), std::nullopt);
+        QCOMPARE(stored[0]->url(), std::optional<QString>(QStringLiteral("example.org/launch")));
+        QCOMPARE(stored[0]->likes(), std::numeric_limits<qint32>::max());
+    }
+
+    void aCancelledDateChangesNothingAndAChosenOneIsSaved()
+    {
+        Stage stage;
+        FakePtr fake = storedPost(stage.context(), ZBTheme::twitter);
+        ZBPostVC* editor = ZBPostVC::openEditor(fake, {});
+        stage.settle();
+        stage.tapRow(editor->tableView, 1);
+        auto* popup = qobject_cast<MCDatePickerPopupVC*>(stage.top());
+        QVERIFY(popup);
+        stage.tap(popup->buttonClose);
+        QCOMPARE(fake->timestampDate(), 1'700'000'000.0);
+
+        stage.tapRow(editor->tableView, 1);
+        popup = qobject_cast<MCDatePickerPopupVC*>(stage.top());
+        QVERIFY(popup && popup->datePicker);
+        const QDateTime chosen(QDate(2024, 3, 15), QTime(14, 30));
+        popup->datePicker->setDate(chosen, false);
+        stage.tap(popup->buttonDone);
+        QCOMPARE(qint64(fake->timestampDate()), chosen.toSecsSinceEpoch());
+        QVERIFY(!stage.context()->hasChanges());
+        QCOMPARE(editor->labelDate->text(), QLocale().toString(chosen, QLocale::ShortFormat));
+    }
+
+    void pictureAndLinkAreRemovedFromTheCard()
+    {
+        Stage stage;
+        SwiftSandboxer::saveImage(somePicture(), QStringLiteral("shot"));
+        FakePtr fake = storedPost(stage.context(), ZBTheme::facebook);
+        fake->setImage(QStringLiteral("shot"));
+        fake->setUrlDescription(QStringLiteral("Read more"));
+        fake->saveContext();
+        ZBPostVC* editor = ZBPostVC::openEditor(fake, {});
+        stage.settle();
+        QVERIFY(editor->buttonDeleteImage->isVisible());
+        QVERIFY(!editor->imageViewPicture->image().isNull());
+
+        stage.tap(editor->buttonDeleteImage);
+        stage.answerAlert(localized("b_cancel"));
+        QVERIFY(SwiftSandboxer::imageExists(QStringLiteral("shot")));
+        stage.tap(editor->buttonDeleteImage);
+        stage.answerAlert(localized("b_delete"));
+        QVERIFY(!SwiftSandboxer::imageExists(QStringLiteral("shot")));
+        QCOMPARE(fake->image(), std::nullopt);
+        QVERIFY(!editor->buttonDeleteImage->isVisible());
+
+        // Only the text was set; both go.
+        stage.tap(editor->buttonDeleteLink);
+        stage.answerAlert(localized("b_delete"));
+        QCOMPARE(fake->url(), std::nullopt);
+        QCOMPARE(fake->urlDescription(), std::nullopt);
+        QVERIFY(!editor->buttonDeleteLink->isVisible());
+        QVERIFY(!stage.context()->hasChanges());
+    }
+
+    void doneReportsThePostAndDeleteReportsNone()
+    {
+        Stage stage;
+        FakePtr kept = storedPost(stage.context(), ZBTheme::instagram);
+        FakePtr dropped = storedPost(stage.context(), ZBTheme::instagram);
+        QList<FakePtr> reports;
+        int dismissed = 0;
+        ZBPostVC* editor = ZBPostVC::openEditor(kept, [&](FakePtr post) { reports << post; }, [&] { ++dismissed; });
+        stage.settle();
+        stage.tap(editor->buttonSave);
+        QCOMPARE(reports, QList<FakePtr> { kept });
+        QCOMPARE(dismissed, 1);
+        QCOMPARE(stage.top(), stage.phone.screen);
+
+        editor = ZBPostVC::openEditor(dropped, [&](FakePtr post) { reports << post; });
+        stage.settle();
+        stage.tap(editor->buttonDelete);
+        stage.answerAlert(localized("b_delete"));
+        QCOMPARE(reports, (QList<FakePtr> { kept, nullptr }));
+        QCOMPARE(stage.top(), stage.phone.screen);
+        std::unique_ptr<platform::store::ManagedObjectContext> second;
+        const QList<FakePtr> stored = onDisk<Fake>(second);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0]->recordNumber(), kept->recordNumber());
+    }
+
+    void aNewAuthorDoneAtOnceIsStoredWithItsTime()
+    {
+        Stage stage;
+        QList<AuthorPtr> reports;
+        const double before = QDateTime::currentSecsSinceEpoch();
+        ZBAuthorVC* editor = ZBAuthorVC::openEditor(nullptr, false, [&](AuthorPtr author) { reports << author; });
+        stage.settle();
+        QCOMPARE(editor->tableView->numberOfRows(0), 5);
+        // Without a stored picture the row that removes it is dimmed and takes no touches.
+        TableViewCell* removeRow = editor->tableView->cellForRow(IndexPath::forRow(ZBAuthorVC::deleteAvatar, 0));
+        QVERIFY(!removeRow->isUserInteractionEnabled());
+        QCOMPARE(removeRow->contentView()->alpha(), 0.3);
+        QCOMPARE(editor->viewAuthor->labelTitle->text(), localized("t_no_name"));
+
+        stage.tap(editor->buttonSave);
+        QCOMPARE(reports.size(), 1);
+        std::unique_ptr<platform::store::ManagedObjectContext> second;
+        const QList<AuthorPtr> stored = onDisk<Author>(second);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0]->name(), std::nullopt);
+        QCOMPARE(stored[0]->verified(), false);
+        QVERIFY(stored[0]->timestamp() >= before && stored[0]->timestamp() <= before + 60);
+    }
+
+    void deletingANewAuthorLeavesNone()
+    {
+        Stage stage;
+        QList<AuthorPtr> reports;
+        ZBAuthorVC* editor = ZBAuthorVC::openEditor(nullptr, false, [&](AuthorPtr author) { reports << author; });
+        stage.settle();
+        QCOMPARE(editor->buttonDelete->title(), localized("b_delete"));
+        stage.tap(editor->buttonDelete);
+        stage.answerAlert(localized("b_delete"));
+        QCOMPARE(reports, QList<AuthorPtr> { nullptr });
+        QVERIFY(Author::fetchAll(stage.context()).isEmpty());
+        std::unique_ptr<platform::store::ManagedObjectContext> second;
+        QVERIFY(onDisk<Author>(second).isEmpty());
+    }
+
+    void cancelKeepsTheAuthorAndLeavesANameEditUnsaved()
+    {
+        Stage stage;
+        AuthorPtr author = Author::insert(stage.context());
+        author->setName(QStringLiteral("Ana"));
+        author->saveContext();
+        QList<AuthorPtr> reports;
+        ZBAuthorVC* editor = ZBAuthorVC::openEditor(author, true, [&](AuthorPtr reported) { reports << reported; });
+        stage.settle();
+        QCOMPARE(editor->buttonDelete->title(), localized("b_cancel"));
+
+        // Verified, twice: saved each time, back where it started.
+        stage.tapRow(editor->tableView, ZBAuthorVC::verified);
+        QVERIFY(author->verified());
+        QVERIFY(editor->viewAuthor->imageViewVerified->isVisible());
+        QVERIFY(!stage.context()->hasChanges());
+        stage.tapRow(editor->tableView, ZBAuthorVC::verified);
+        QVERIFY(!author->verified());
+
+        stage.tapRow(editor->tableView, ZBAuthorVC::title);
+        stage.writeText(QStringLiteral("  Ana Silva  "));
+        QCOMPARE(author->name(), std::optional<QString>(QStringLiteral("Ana Silva")));
+        QCOMPARE(editor->viewAuthor->labelTitle->text(), QStringLiteral("Ana Silva"));
+        stage.tap(editor->buttonDelete);
+        QCOMPARE(reports, QList<AuthorPtr> { author });
+        QVERIFY(stage.context()->hasChanges());
+        std::unique_ptr<platform::store::ManagedObjectContext> second;
+        QCOMPARE(onDisk<Author>(second).value(0)->name(), std::optional<QString>(QStringLiteral("Ana")));
+    }
+
+    void theChooserOffersWhatThePostAllows()
+    {
+        Stage stage;
+        AuthorPtr ana = Author::insert(stage.context());
+        ana->setName(QStringLiteral("Ana"));
+        ana->setSubtitle(QStringLiteral("Designer"));
+        AuthorPtr nameless = Author::insert(stage.context());
+        stage.context()->save();
+        auto titles = [](AlertController* sheet) {
+            QStringList list;
+            for (const AlertAction& action : sheet->actions())
+                list << action.title();
+            delete sheet;
+            return list;
+        };
+        const QString other = localized("t_no_name") + " - " + localized("t_no_title");
+        QCOMPARE(titles(authorChooser(nullptr, {})),
+                 (QStringList { localized("b_create_new"), "Ana - Designer", other, localized("b_cancel") }));
+        QCOMPARE(titles(authorChooser(ana, {})),
+                 (QStringList { localized("b_create_new"), localized("b_edit_name").arg("Ana"), localized("b_delete"),
+                                other, localized("b_cancel") }));
+
+        // Choosing reports at once: another author, or none to clear it.
+        QList<AuthorPtr> chosen;
+        AlertController* sheet = authorChooser(ana, [&](AuthorPtr author) { chosen << author; });
+        stage.phone.screen->present(sheet, false);
+        stage.settle();
+        QVERIFY(sheet->triggerAction(other));
+        stage.settle();
+        sheet = authorChooser(ana, [&](AuthorPtr author) { chosen << author; });
+        stage.phone.screen->present(sheet, false);
+        stage.settle();
+        QVERIFY(sheet->triggerAction(localized("b_delete")));
+        stage.settle();
+        QCOMPARE(chosen, (QList<AuthorPtr> { nameless, nullptr }));
+        QCOMPARE(Author::fetchAll(stage.context()).size(), 2);
+    }
+
+    void theAuthorsTabShowsABadgeEachAndTheHint_data()
+    {
+        QTest::addColumn<int>("authors");
+        QTest::newRow("none") << 0;
+        QTest::newRow("three") << 3;
+    }
+
+    void theAuthorsTabShowsABadgeEachAndTheHint()
+    {
+        QFETCH(int, authors);
+        Stage stage;
+        for (int i = 0; i < authors; ++i) {
+            AuthorPtr author = Author::insert(stage.context());
+            author->setName(QStringLiteral("Author %1").arg(i + 1));
+        }
+        stage.context()->save();
+        auto* list = qobject_cast<ZBAuhtorsVC*>(ZBMainStoryboard::main()->instantiateViewController("ZBAuhtorsVC"));
+        QVERIFY(list);
+        stage.phone.screen->present(list, false);
+        stage.settle();
+        const QList<CollectionViewCell*> cells = list->collectionView->visibleCells();
+        QCOMPARE(cells.size(), authors + 1);
+        for (int i = 0; i < authors; ++i) {
+            auto* cell = qobject_cast<ZBCellAuthorCV*>(cells[i]);
+            QVERIFY(cell);
+            QCOMPARE(cell->viewAuthor->labelTitle->text(), QStringLiteral("Author %1").arg(i + 1));
+            QCOMPARE(cell->width(), list->view()->width() - 20);
+            QCOMPARE(cell->height(), 72);
+        }
+        auto* hint = qobject_cast<MCCellMessageCV*>(cells.last());
+        QVERIFY(hint);
+        QCOMPARE(hint->label->text(), localized("t_no_authors_yet"));
+        QCOMPARE(hint->height(), 100);
+
+        // "Add new" opens the editor; what it reports shows in the list at once.
+        stage.tap(list->buttonAdd);
+        auto* editor = stage.shown<ZBAuthorVC>();
+        QVERIFY(editor);
+        stage.tap(editor->buttonSave);
+        QCOMPARE(list->collectionView->visibleCells().size(), authors + 2);
+    }
+};
+
+QTEST_MAIN(EditorsTest)
+#include "tst_editors.moc"
