@@ -6,6 +6,7 @@
 #include "Controllers/Editors/ZBAuhtorsVC.h"
 #include "Controllers/Editors/ZBAuthorChooser.h"
 #include "Controllers/Editors/ZBAuthorVC.h"
+#include "Controllers/Editors/ZBPhotoPicker.h"
 #include "Controllers/Editors/ZBPopupCountInputVC.h"
 #include "Controllers/Editors/ZBPostVC.h"
 #include "Controllers/Editors/ZBTextViewVC.h"
@@ -19,12 +20,15 @@
 #include "Platform/UI/Screens/NavigationBar.h"
 #include "Platform/UI/Screens/NavigationController.h"
 #include "Platform/UI/Sheets/AlertController.h"
+#include "Platform/UI/Sheets/PhotoPickerConfiguration.h"
+#include "Platform/UI/Sheets/PhotoPickerController.h"
 #include "Themes/ZBTheme.h"
 #include "Views/MCCellMessageCV.h"
 #include "Views/ZBCellAuthorCV.h"
 
 #include <QDateTime>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -294,6 +298,53 @@ private Q_SLOTS:
         QCOMPARE(fake->urlDescription(), std::nullopt);
         QVERIFY(!editor->buttonDeleteLink->isVisible());
         QVERIFY(!stage.context()->hasChanges());
+    }
+
+    void aDroppedFileGoesThroughThePicker()
+    {
+        Stage stage;
+        FakePtr fake = storedPost(stage.context(), ZBTheme::instagram);
+        ZBPostVC* editor = ZBPostVC::openEditor(fake, {});
+        stage.settle();
+        QTemporaryDir files;
+        const QString notes = files.filePath("notes.txt");
+        QFile text(notes);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+        text.close();
+        const QString photo = files.filePath("photo.png");
+        QVERIFY(somePicture().save(photo));
+
+        auto drop = [&](const QString& path) {
+            QMimeData data;
+            data.setUrls({ QUrl::fromLocalFile(path) });
+            const QPoint at = editor->viewPicture->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(editor->viewPicture, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(editor->viewPicture, &dropped);
+            stage.settle();
+        };
+
+        drop(notes);
+        auto* picker = qobject_cast<PhotoPickerController*>(stage.top());
+        QVERIFY(picker);
+        QCOMPARE(picker->message(), ZBPhotoPicker::configuration().label("picker_error_not_picture"));
+        picker->cancel();
+        stage.settle();
+        QCOMPARE(fake->image(), std::nullopt);
+
+        drop(photo);
+        picker = qobject_cast<PhotoPickerController*>(stage.top());
+        QVERIFY(picker);
+        QCOMPARE(picker->sourceImage().size(), QSize(40, 30));
+        picker->finish();
+        stage.settle();
+        QVERIFY(fake->image());
+        QVERIFY(SwiftSandboxer::imageExists(*fake->image()));
+        QVERIFY(!stage.context()->hasChanges());
+        QVERIFY(!editor->imageViewPicture->image().isNull());
     }
 
     void doneReportsThePostAndDeleteReportsNone()

@@ -90,6 +90,7 @@ void ZBAuthorVC::viewDidLoad()
         buttonDelete->onTap = [this] { onButtonDelete(); };
     }
     ZBEditorVC::viewDidLoad();
+    acceptPictures(viewAuthor, [this](const QString& path) { pickAvatar(path); });
     // The author exists in the store from now on; it is kept by the first save.
     if (!author)
         author = Author::insert(ZBCoreData::shared().managedObjectContext());
@@ -214,16 +215,19 @@ void ZBAuthorVC::didSelectRowAt(platform::TableView* table, const platform::Inde
     }
 }
 
-void ZBAuthorVC::pickAvatar()
+void ZBAuthorVC::pickAvatar(const QString& file)
 {
     QPointer<ZBAuthorVC> self = this;
-    ZBPhotoPicker::pickImage(platform::localized("t_avatar"), [self](std::optional<QString> name) {
-        if (!self || !name || !self->author)
-            return;
-        self->author->setAvatar(*name);
-        self->saveAuthor();
-        self->refresh();
-    });
+    ZBPhotoPicker::pickImage(
+        platform::localized("t_avatar"),
+        [self](std::optional<QString> name) {
+            if (!self || !name || !self->author)
+                return;
+            self->author->setAvatar(*name);
+            self->saveAuthor();
+            self->refresh();
+        },
+        file);
 }
 
 void ZBAuthorVC::removeAvatar()

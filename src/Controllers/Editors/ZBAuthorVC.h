@@ -62,7 +62,7 @@ private:
     void report(AuthorPtr reported);
     void refresh();
     bool hasStoredAvatar() const;
-    void pickAvatar();
+    void pickAvatar(const QString& file = QString());
     void removeAvatar();
     void editName(Options option);
 

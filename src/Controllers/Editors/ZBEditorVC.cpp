@@ -15,13 +15,73 @@
 #include "Views/MBHapticManager.h"
 #include "Views/ZBNavigationController.h"
 
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QImageWriter>
 #include <QLayout>
+#include <QMimeData>
+#include <QShortcut>
 
 using namespace editorLook;
 
 namespace {
 const QString optionCellIdentifier = QStringLiteral("Cell");
 const QString mainStoryboard = QStringLiteral("Main");
+
+// The first local file a drag or the clipboard carries; empty when there is none.
+QString localFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+// Takes file drops for the widget it watches.
+class PictureDropTarget : public QObject
+{
+public:
+    PictureDropTarget(QWidget* target, std::function<void(const QString&)> dropped)
+        : QObject(target)
+        , m_dropped(std::move(dropped))
+    {
+        target->setAcceptDrops(true);
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDropEvent*>(event);
+            if (localFile(drag->mimeData()).isEmpty())
+                return false;
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QString path = localFile(drop->mimeData());
+            if (path.isEmpty())
+                return false;
+            drop->acceptProposedAction();
+            m_dropped(path);
+            return true;
+        }
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+
+private:
+    std::function<void(const QString&)> m_dropped;
+};
 } // namespace
 
 ZBEditorVC::ZBEditorVC(QObject* parent)
@@ -214,6 +274,48 @@ platform::TableViewCell* ZBEditorVC::optionCell(platform::TableView* tableView, 
     cell->contentView()->setAlpha(enabled ? 1.0 : dimmedAlpha);
     cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
     return cell;
+}
+
+void ZBEditorVC::acceptPictures(QWidget* target, std::function<void(const QString& path)> pick)
+{
+    if (!target)
+        return;
+    m_pickPicture = pick;
+    QPointer<ZBEditorVC> self = this;
+    new PictureDropTarget(target, [self](const QString& path) {
+        if (self && !self->isLeaving() && self->m_pickPicture)
+            self->m_pickPicture(path);
+    });
+    auto* paste = new QShortcut(QKeySequence::Paste, view(), nullptr, nullptr, Qt::WindowShortcut);
+    connect(paste, &QShortcut::activated, this, [this] {
+        // Only the editor in front takes the paste, not one under a popup or the picker.
+        platform::Window* window = platform::Window::keyWindow();
+        platform::ViewController* top = window ? window->topViewController() : nullptr;
+        if (top == this || (top && top == navigationController() && navigationController()->topViewController() == this))
+            pastePicture();
+    });
+}
+
+bool ZBEditorVC::pastePicture()
+{
+    if (!m_pickPicture || isLeaving())
+        return false;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QString path = localFile(data);
+    if (path.isEmpty() && data && data->hasImage()) {
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        if (image.isNull() || !m_pasted.isValid())
+            return false;
+        path = m_pasted.filePath(QStringLiteral("pasted.png"));
+        QImageWriter writer(path, "png");
+        if (!writer.write(image))
+            return false;
+    }
+    if (path.isEmpty())
+        return false;
+    tapFeedback();
+    m_pickPicture(path);
+    return true;
 }
 
 void ZBEditorVC::tapFeedback()

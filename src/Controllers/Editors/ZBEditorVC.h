@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
@@ -74,9 +75,18 @@ protected:
                                                const QString& title, bool enabled = true);
     static void tapFeedback();
 
+    // A picture file dropped on `target`, or pasted while this editor is in front,
+    // goes to `pick` as a path, for the photo picker to check and edit. Anything
+    // else dropped goes too, so that the picker says why it cannot be used.
+    void acceptPictures(QWidget* target, std::function<void(const QString& path)> pick);
+    // Handles a paste; false when the clipboard holds neither a file nor a picture.
+    bool pastePicture();
+
 private:
     static platform::ViewController* instantiateEditor(const QString& identifier);
     void hideForEntrance();
 
     bool m_leaving = false;
+    std::function<void(const QString& path)> m_pickPicture;
+    QTemporaryDir m_pasted; // pictures pasted as data, written out for the picker
 };

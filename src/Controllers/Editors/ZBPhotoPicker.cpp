@@ -64,12 +64,13 @@ platform::PhotoPickerConfiguration ZBPhotoPicker::configuration()
     return configuration;
 }
 
-void ZBPhotoPicker::pickImage(const QString& title, Completion completion)
+void ZBPhotoPicker::pickImage(const QString& title, Completion completion, const QString& file)
 {
     shared().completionBlock = std::move(completion);
     auto* picker = new platform::PhotoPickerController(configuration());
     picker->delegate = &shared();
     picker->setTitle(title);
+    picker->setInitialFile(file);
     platform::Window* window = platform::Window::keyWindow();
     platform::ViewController* top = window ? window->topViewController() : nullptr;
     if (!top) {

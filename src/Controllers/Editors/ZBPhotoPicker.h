@@ -25,7 +25,8 @@ public:
     Completion completionBlock;
 
     // Presents the picker over the top-most screen with `title` (already localised).
-    static void pickImage(const QString& title, Completion completion);
+    // With `file`, the picker starts on that file instead of asking for one.
+    static void pickImage(const QString& title, Completion completion, const QString& file = QString());
 
     // The name of a picture stored at `moment`: "MMddy_HHmmss" in local time.
     static QString imageName(const QDateTime& moment);

@@ -172,6 +172,8 @@ void ZBPostVC::viewDidLoad()
         buttonDeleteLink->onTap = [this] { onButtonDeleteLink(); };
     ZBEditorVC::viewDidLoad();
     applyOptionVisibility();
+    if (options().contains(ZBPostOption::image))
+        acceptPictures(viewPicture, [this](const QString& path) { pickPicture(path); });
 }
 
 void ZBPostVC::applyOptionVisibility()
@@ -450,13 +452,16 @@ void ZBPostVC::editTextOption(ZBPostOption option)
     });
 }
 
-void ZBPostVC::pickPicture()
+void ZBPostVC::pickPicture(const QString& file)
 {
     QPointer<ZBPostVC> self = this;
-    ZBPhotoPicker::pickImage(platform::localized("t_image"), [self](std::optional<QString> name) {
-        if (!self || !name || !self->fake)
-            return;
-        self->fake->setImage(*name);
-        self->save();
-    });
+    ZBPhotoPicker::pickImage(
+        platform::localized("t_image"),
+        [self](std::optional<QString> name) {
+            if (!self || !name || !self->fake)
+                return;
+            self->fake->setImage(*name);
+            self->save();
+        },
+        file);
 }

@@ -92,7 +92,7 @@ private:
     void editDate();
     void editCount(ZBPostOption option);
     void editTextOption(ZBPostOption option);
-    void pickPicture();
+    void pickPicture(const QString& file = QString());
 
     bool m_reported = false;
 };

@@ -232,7 +232,10 @@ void PhotoPickerController::viewDidAppear(bool animated)
     if (m_choseOnce)
         return;
     m_choseOnce = true;
-    chooseFile();
+    if (m_initialFile.isEmpty())
+        chooseFile();
+    else
+        open(m_initialFile);
 }
 
 void PhotoPickerController::chooseFile()

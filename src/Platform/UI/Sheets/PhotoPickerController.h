@@ -45,6 +45,10 @@ public:
     // The refusal on show; empty while a picture is being edited.
     QString message() const;
 
+    // Starts on this file instead of asking for one (a picture dropped or pasted);
+    // it goes through the same checks as a chosen one.
+    void setInitialFile(const QString& path) { m_initialFile = path; }
+
     void chooseFile();
     void cancel();
     void finish();
@@ -77,6 +81,7 @@ private:
     QImage m_preview;
     PhotoEdit m_edit;
     bool m_choseOnce = false;
+    QString m_initialFile;
     bool m_showingCropTools = true;
 
     QPointer<Label> m_title;
