@@ -44,43 +44,13 @@ void ZBAuthorVC::loadView(platform::View* view)
 
 void ZBAuthorVC::bindOutlets()
 {
+    ZBEditorVC::bindOutlets();
     bindOutlet(viewAuthor, "viewAuthor");
-    bindOutlet(buttonSave, "buttonSave");
-    bindOutlet(buttonDelete, "buttonDelete");
-    bindOutlet(tableView, "tableView");
-    bindOutlet(viewTableViewBackground, "viewTableViewBackground");
-    bindConstraint(constraintTableViewHeight, "constraintTableViewHeight");
-}
-
-QList<platform::View*> ZBAuthorVC::panels() const
-{
-    QList<platform::View*> views;
-    for (platform::View* view : { static_cast<platform::View*>(tableView), viewTableViewBackground.data() })
-        if (view)
-            views << view;
-    return views;
-}
-
-QList<platform::View*> ZBAuthorVC::buttons() const
-{
-    QList<platform::View*> views;
-    for (platform::View* view : { static_cast<platform::View*>(buttonSave), static_cast<platform::View*>(buttonDelete) })
-        if (view)
-            views << view;
-    return views;
 }
 
 void ZBAuthorVC::viewDidLoad()
 {
-    if (tableView) {
-        tableView->setDataSource(this);
-        tableView->setDelegate(this);
-        tableView->setScrollEnabled(false);
-        tableView->setEstimatedRowHeight(rowHeight);
-        tableView->setRowHeight(platform::TableView::automaticDimension);
-    }
-    if (constraintTableViewHeight)
-        constraintTableViewHeight->setConstant(rowHeight * optionCount);
+    setUpOptionTable(this, this, optionCount);
     if (buttonSave) {
         buttonSave->setTitle(platform::localized("b_done"));
         buttonSave->onTap = [this] { onButtonSave(); };
@@ -129,10 +99,7 @@ void ZBAuthorVC::saveAuthor()
 
 void ZBAuthorVC::report(AuthorPtr reported)
 {
-    if (m_reported)
-        return;
-    m_reported = true;
-    if (completionBlock)
+    if (beginReport() && completionBlock)
         completionBlock(std::move(reported));
 }
 

@@ -30,11 +30,6 @@ public:
     Completion completionBlock;
 
     QPointer<ZBViewAuthor> viewAuthor;
-    QPointer<ZBButtonAdd> buttonSave;
-    QPointer<ZBButtonAdd> buttonDelete;
-    QPointer<platform::TableView> tableView;
-    QPointer<platform::View> viewTableViewBackground;
-    QPointer<platform::LayoutConstraint> constraintTableViewHeight;
 
     // Opens the editor over the top-most screen; a new author is made when none is given.
     static ZBAuthorVC* openEditor(AuthorPtr author, bool noDelete, Completion completion);
@@ -55,8 +50,6 @@ protected:
     void viewWillAppear(bool animated) override;
 
     platform::View* slidingCard() const override { return viewAuthor; }
-    QList<platform::View*> panels() const override;
-    QList<platform::View*> buttons() const override;
 
 private:
     void report(AuthorPtr reported);
@@ -65,6 +58,4 @@ private:
     void pickAvatar(const QString& file = QString());
     void removeAvatar();
     void editName(Options option);
-
-    bool m_reported = false;
 };

@@ -5,6 +5,7 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Core/LayoutConstraint.h"
 #include "Platform/UI/Core/SystemFont.h"
 #include "Platform/UI/Lists/TableView.h"
 #include "Platform/UI/Screens/Storyboard.h"
@@ -13,6 +14,7 @@
 #include "Themes/ZBColours.h"
 #include "Views/EditorLook.h"
 #include "Views/MBHapticManager.h"
+#include "Views/ZBButtonAdd.h"
 #include "Views/ZBNavigationController.h"
 
 #include <QClipboard>
@@ -118,6 +120,47 @@ bool ZBEditorVC::presentEditor(ZBEditorVC* editor)
     navigation->view()->setBackgroundColour(Qt::transparent);
     top->present(navigation, true);
     return true;
+}
+
+void ZBEditorVC::bindOutlets()
+{
+    bindOutlet(tableView, "tableView");
+    bindOutlet(viewTableViewBackground, "viewTableViewBackground");
+    bindConstraint(constraintTableViewHeight, "constraintTableViewHeight");
+    bindOutlet(buttonSave, "buttonSave");
+    bindOutlet(buttonDelete, "buttonDelete");
+}
+
+QList<platform::View*> ZBEditorVC::panels() const
+{
+    QList<platform::View*> views;
+    for (platform::View* view : { static_cast<platform::View*>(tableView), viewTableViewBackground.data() })
+        if (view)
+            views << view;
+    return views;
+}
+
+QList<platform::View*> ZBEditorVC::buttons() const
+{
+    QList<platform::View*> views;
+    for (platform::View* view : { static_cast<platform::View*>(buttonSave), static_cast<platform::View*>(buttonDelete) })
+        if (view)
+            views << view;
+    return views;
+}
+
+void ZBEditorVC::setUpOptionTable(platform::TableViewDataSource* dataSource, platform::TableViewDelegate* delegate,
+                                  int rows)
+{
+    if (tableView) {
+        tableView->setDataSource(dataSource);
+        tableView->setDelegate(delegate);
+        tableView->setScrollEnabled(false);
+        tableView->setEstimatedRowHeight(rowHeight);
+        tableView->setRowHeight(platform::TableView::automaticDimension);
+    }
+    if (constraintTableViewHeight)
+        constraintTableViewHeight->setConstant(rowHeight * rows);
 }
 
 void ZBEditorVC::viewDidLoad()

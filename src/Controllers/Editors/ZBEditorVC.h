@@ -13,10 +13,15 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace platform {
+class LayoutConstraint;
 class TableView;
+class TableViewDataSource;
+class TableViewDelegate;
 }
+class ZBButtonAdd;
 
 // What the post, comment and author editors share: they open over the top-most
 // screen inside their own navigation bar (hidden, so that the text screen can show
@@ -28,6 +33,14 @@ class ZBEditorVC : public platform::ViewController
 
 public:
     std::function<void()> dismissBlock;
+
+    // What every editor has under its card: the option rows over a blurred panel,
+    // and "Done" beside the delete (or cancel) button.
+    QPointer<platform::TableView> tableView;
+    QPointer<platform::View> viewTableViewBackground;
+    QPointer<platform::LayoutConstraint> constraintTableViewHeight;
+    QPointer<ZBButtonAdd> buttonSave;
+    QPointer<ZBButtonAdd> buttonDelete;
 
     platform::StatusBarStyle preferredStatusBarStyle() const override
     {
@@ -50,11 +63,12 @@ protected:
     // screen of the key window; false (and the editor deleted) when nothing can show it.
     static bool presentEditor(ZBEditorVC* editor);
 
-    // The card that slides in from above, and what fades in after it.
+    // The card that slides in from above; the rows and buttons fade in after it.
     virtual platform::View* slidingCard() const = 0;
-    virtual QList<platform::View*> panels() const = 0;
-    virtual QList<platform::View*> buttons() const = 0;
+    QList<platform::View*> panels() const;
+    QList<platform::View*> buttons() const;
 
+    void bindOutlets() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
@@ -64,6 +78,11 @@ protected:
     // and runs the dismiss block.
     void leaveEditor();
     bool isLeaving() const { return m_leaving; }
+    // True once: an editor reports its outcome a single time.
+    bool beginReport() { return !std::exchange(m_reported, true); }
+    // The option rows: one section of `rows` rows of fixed height, sized to fit
+    // them, scrolled with the screen rather than on their own.
+    void setUpOptionTable(platform::TableViewDataSource* dataSource, platform::TableViewDelegate* delegate, int rows);
 
     // The alert of a destructive action: "b_delete" runs `onDelete`, "b_cancel" nothing.
     void confirmDeletion(const char* titleKey, const char* messageKey, std::function<void()> onDelete);
@@ -87,6 +106,7 @@ private:
     void hideForEntrance();
 
     bool m_leaving = false;
+    bool m_reported = false;
     std::function<void(const QString& path)> m_pickPicture;
     QTemporaryDir m_pasted; // pictures pasted as data, written out for the picker
 };

@@ -60,6 +60,7 @@ void ZBPostVC::loadView(platform::View* view)
 
 void ZBPostVC::bindOutlets()
 {
+    ZBEditorVC::bindOutlets();
     bindOutlet(scrollView, "scrollView");
     bindConstraint(constraintScrollViewTop, "constraintScrollViewTop");
     bindConstraint(constraintScrollViewBottom, "constraintScrollViewBottom");
@@ -72,37 +73,14 @@ void ZBPostVC::bindOutlets()
     bindOutlet(labelLink, "labelLink");
     bindOutlet(labelLinkDescription, "labelLinkDescription");
     bindOutlet(viewLink, "viewLink");
-    bindOutlet(buttonSave, "buttonSave");
-    bindOutlet(buttonDelete, "buttonDelete");
-    bindOutlet(tableView, "tableView");
-    bindOutlet(viewTableViewBackground, "viewTableViewBackground");
     bindOutlet(viewInfoLikes, "viewInfoLikes");
     bindOutlet(viewInfoShares, "viewInfoShares");
     bindOutlet(viewInfoComments, "viewInfoComments");
     bindOutlet(viewInfoSaves, "viewInfoSaves");
     bindOutlet(buttonDeleteImage, "buttonDeleteImage");
     bindOutlet(buttonDeleteLink, "buttonDeleteLink");
-    bindConstraint(constraintTableViewHeight, "constraintTableViewHeight");
     bindConstraint(constraintViewPhotoHeight, "constraintViewPhotoHeight");
     bindConstraint(constraintViewLinkHeight, "constraintViewLinkHeight");
-}
-
-QList<platform::View*> ZBPostVC::panels() const
-{
-    QList<platform::View*> views;
-    for (platform::View* view : { static_cast<platform::View*>(tableView), viewTableViewBackground.data() })
-        if (view)
-            views << view;
-    return views;
-}
-
-QList<platform::View*> ZBPostVC::buttons() const
-{
-    QList<platform::View*> views;
-    for (platform::View* view : { static_cast<platform::View*>(buttonSave), static_cast<platform::View*>(buttonDelete) })
-        if (view)
-            views << view;
-    return views;
 }
 
 QList<ZBPostOption> ZBPostVC::options() const
@@ -113,13 +91,7 @@ QList<ZBPostOption> ZBPostVC::options() const
 
 void ZBPostVC::viewDidLoad()
 {
-    if (tableView) {
-        tableView->setDataSource(this);
-        tableView->setDelegate(this);
-        tableView->setScrollEnabled(false);
-        tableView->setEstimatedRowHeight(rowHeight);
-        tableView->setRowHeight(platform::TableView::automaticDimension);
-    }
+    setUpOptionTable(this, this, int(options().size()));
     for (platform::View* card : { static_cast<platform::View*>(viewPostInfo), viewPicture.data() }) {
         if (card)
             card->setCornerRadius(cardCornerRadius);
@@ -201,8 +173,6 @@ void ZBPostVC::applyOptionVisibility()
         constraintViewPhotoHeight->setConstant(picture ? photoBoxHeight : 0);
     if (constraintViewLinkHeight)
         constraintViewLinkHeight->setConstant(link ? linkBoxHeight : 0);
-    if (constraintTableViewHeight)
-        constraintTableViewHeight->setConstant(rowHeight * offered.size());
 }
 
 void ZBPostVC::viewWillAppear(bool animated)
@@ -282,10 +252,7 @@ void ZBPostVC::save()
 
 void ZBPostVC::report(FakePtr reported)
 {
-    if (m_reported)
-        return;
-    m_reported = true;
-    if (completionBlock)
+    if (beginReport() && completionBlock)
         completionBlock(std::move(reported));
 }
 

@@ -43,17 +43,12 @@ public:
     QPointer<platform::Label> labelLink;
     QPointer<platform::Label> labelLinkDescription;
     QPointer<platform::View> viewLink;
-    QPointer<ZBButtonAdd> buttonSave;
-    QPointer<ZBButtonAdd> buttonDelete;
-    QPointer<platform::TableView> tableView;
-    QPointer<platform::View> viewTableViewBackground;
     QPointer<ZBViewBlockInfo> viewInfoLikes;
     QPointer<ZBViewBlockInfo> viewInfoShares;
     QPointer<ZBViewBlockInfo> viewInfoComments;
     QPointer<ZBViewBlockInfo> viewInfoSaves;
     QPointer<ZBButtonAdd> buttonDeleteImage;
     QPointer<ZBButtonAdd> buttonDeleteLink;
-    QPointer<platform::LayoutConstraint> constraintTableViewHeight;
     QPointer<platform::LayoutConstraint> constraintViewPhotoHeight;
     QPointer<platform::LayoutConstraint> constraintViewLinkHeight;
 
@@ -82,8 +77,6 @@ protected:
     void viewWillLayoutSubviews() override;
 
     platform::View* slidingCard() const override { return viewPostInfo; }
-    QList<platform::View*> panels() const override;
-    QList<platform::View*> buttons() const override;
 
 private:
     void report(FakePtr reported);
@@ -93,6 +86,4 @@ private:
     void editCount(ZBPostOption option);
     void editTextOption(ZBPostOption option);
     void pickPicture(const QString& file = QString());
-
-    bool m_reported = false;
 };
