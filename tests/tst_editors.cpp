@@ -6,11 +6,13 @@
 #include "Controllers/Editors/ZBAuhtorsVC.h"
 #include "Controllers/Editors/ZBAuthorChooser.h"
 #include "Controllers/Editors/ZBAuthorVC.h"
+#include "Controllers/Editors/ZBCommentVC.h"
 #include "Controllers/Editors/ZBPhotoPicker.h"
 #include "Controllers/Editors/ZBPopupCountInputVC.h"
 #include "Controllers/Editors/ZBPostVC.h"
 #include "Controllers/Editors/ZBTextViewVC.h"
 #include "Model/Author.h"
+#include "Model/Comment.h"
 #include "Model/Fake.h"
 #include "Model/SwiftSandboxer.h"
 #include "Model/ZBCoreData.h"
@@ -24,6 +26,8 @@
 #include "Platform/UI/Sheets/PhotoPickerController.h"
 #include "Themes/ZBTheme.h"
 #include "Views/MCCellMessageCV.h"
+#include "Views/MBButtonView.h"
+#include "Views/ZBCellReplyCV.h"
 #include "Views/ZBCellAuthorCV.h"
 
 #include <QDateTime>
@@ -70,6 +74,14 @@ struct Stage
         QWidget* target = phone.window.childAt(at);
         QVERIFY(target);
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&phone.window, at));
+        settle();
+    }
+
+    // A press-animated tile acts a moment after the finger lifts.
+    void tapTile(QWidget* tile)
+    {
+        tap(tile);
+        QTest::qWait(int(MBButtonView::actionDelay * 1000) + 40);
         settle();
     }
 
@@ -520,6 +532,204 @@ private Q_SLOTS:
         QVERIFY(editor);
         stage.tap(editor->buttonSave);
         QCOMPARE(list->collectionView->visibleCells().size(), authors + 2);
+    }
+
+    void aReplyShowsWhomItAnswersAndSitsLower_data()
+    {
+        QTest::addColumn<bool>("reply");
+        QTest::newRow("top-level comment") << false;
+        QTest::newRow("reply") << true;
+    }
+
+    void aReplyShowsWhomItAnswersAndSitsLower()
+    {
+        QFETCH(bool, reply);
+        Stage stage;
+        AuthorPtr ana = Author::insert(stage.context());
+        ana->setName(QStringLiteral("Ana"));
+        CommentPtr parent = Comment::insert(stage.context());
+        parent->setAuthor(ana);
+        parent->setText(QStringLiteral("Who is coming tonight?"));
+        stage.context()->save();
+        ZBCommentVC* editor = ZBCommentVC::openEditor(nullptr, reply ? parent : nullptr, {});
+        stage.settle();
+        QVERIFY(editor);
+        QCOMPARE(editor->viewReply->isVisible(), reply);
+        QCOMPARE(editor->constraintViewCommentTop->constant(), reply ? 80.0 : 20.0);
+        QCOMPARE(editor->viewComment->y(), reply ? 80 : 20);
+        if (reply) {
+            QCOMPARE(editor->labelReplyTo->text(), localized("t_reply_to"));
+            QCOMPARE(editor->labelParentCommentAuthor->text(), QStringLiteral("Ana"));
+            QCOMPARE(editor->labelParentComment->text(), QStringLiteral("Who is coming tonight?"));
+        }
+        QCOMPARE(editor->tableView->numberOfRows(0), 5);
+        QCOMPARE(editor->viewAuthor->labelTitle->text(), localized("t_no_name"));
+        QCOMPARE(editor->labelContent->text(), localized("t_no_text"));
+        // The new comment is in the context, not yet in the store.
+        QVERIFY(editor->comment);
+        QVERIFY(editor->comment->timestamp() > 0);
+        QVERIFY(stage.context()->hasChanges());
+    }
+
+    void theStripListsRepliesOldestFirstThenTheAddTile()
+    {
+        Stage stage;
+        CommentPtr comment = Comment::insert(stage.context());
+        ZBCommentVC* editor = ZBCommentVC::openEditor(comment, nullptr, {});
+        stage.settle();
+        QList<CollectionViewCell*> tiles = editor->collectionView->visibleCells();
+        QCOMPARE(tiles.size(), 1);
+        QCOMPARE(tiles[0]->size(), QSize(44, 44));
+        editor->dismiss(false);
+        stage.settle();
+
+        const QStringList texts { "first", "second", "third" };
+        for (const QString& text : texts) {
+            CommentPtr reply = Comment::insert(stage.context());
+            reply->setText(text);
+            stage.context()->save();
+            comment->addRepliesObject(reply);
+        }
+        stage.context()->save();
+        editor = ZBCommentVC::openEditor(comment, nullptr, {});
+        stage.settle();
+        CollectionView* strip = editor->collectionView;
+        QCOMPARE(strip->numberOfItems(0), 4);
+        for (int i = 0; i < 3; ++i) {
+            const IndexPath path = IndexPath::forItem(i, 0);
+            strip->scrollToItem(path, false);
+            stage.settle();
+            auto* tile = qobject_cast<ZBCellReplyCV*>(strip->cellForItem(path));
+            QVERIFY(tile);
+            QCOMPARE(tile->size(), QSize(120, 44));
+            QCOMPARE(tile->labelText->text(), texts[i]);
+        }
+        strip->scrollToItem(IndexPath::forItem(3, 0), false);
+        stage.settle();
+        QCOMPARE(strip->frameForItem(IndexPath::forItem(3, 0)).size(), QSizeF(44, 44));
+        QVERIFY(strip->cellForItem(IndexPath::forItem(3, 0)));
+        QVERIFY(!qobject_cast<ZBCellReplyCV*>(strip->cellForItem(IndexPath::forItem(3, 0))));
+    }
+
+    void repliesNestAndAreLinkedAndSavedAtOnce()
+    {
+        Stage stage;
+        QList<CommentPtr> reports;
+        ZBCommentVC* top = ZBCommentVC::openEditor(nullptr, nullptr, [&](CommentPtr c) { reports << c; });
+        stage.settle();
+        stage.tapRow(top->tableView, ZBCommentVC::content);
+        stage.writeText(QStringLiteral("  Level 0  "));
+        QCOMPARE(top->comment->text(), std::optional<QString>(QStringLiteral("Level 0")));
+
+        // Three replies deep, each through the add tile of the editor below it.
+        ZBCommentVC* current = top;
+        for (int level = 1; level <= 3; ++level) {
+            stage.tapTile(current->collectionView->visibleCells().last());
+            auto* nested = stage.shown<ZBCommentVC>();
+            QVERIFY(nested && nested != current);
+            QCOMPARE(nested->replyComment, current->comment);
+            stage.tapRow(nested->tableView, ZBCommentVC::content);
+            stage.writeText(QStringLiteral("Level %1").arg(level));
+            stage.tap(nested->buttonSave);
+            QCOMPARE(stage.shown<ZBCommentVC>(), current);
+            QCOMPARE(current->comment->replies().size(), 1);
+            QVERIFY(!stage.context()->hasChanges());
+            QCOMPARE(qobject_cast<ZBCellReplyCV*>(current->collectionView->visibleCells().value(0))->labelText->text(),
+                     QStringLiteral("Level %1").arg(level));
+            // Go down into the new reply, as a user editing it would.
+            stage.tapTile(current->collectionView->visibleCells().value(0));
+            stage.answerAlert(localized("b_edit"));
+            current = stage.shown<ZBCommentVC>();
+            QVERIFY(current);
+            QCOMPARE(current->comment->text(), std::optional<QString>(QStringLiteral("Level %1").arg(level)));
+        }
+
+        std::unique_ptr<platform::store::ManagedObjectContext> second;
+        const QList<CommentPtr> stored = onDisk<Comment>(second);
+        QCOMPARE(stored.size(), 4);
+        CommentPtr walk;
+        for (const CommentPtr& c : stored)
+            if (c->text() == std::optional<QString>(QStringLiteral("Level 0")))
+                walk = c;
+        QVERIFY(walk);
+        for (int level = 1; level <= 3; ++level) {
+            QCOMPARE(walk->replies().size(), 1);
+            walk = walk->replies().first();
+            QCOMPARE(walk->text(), std::optional<QString>(QStringLiteral("Level %1").arg(level)));
+        }
+        QVERIFY(reports.isEmpty());
+    }
+
+    void unlinkingAReplyKeepsItsRecord()
+    {
+        Stage stage;
+        CommentPtr comment = Comment::insert(stage.context());
+        CommentPtr reply = Comment::insert(stage.context());
+        reply->setText(QStringLiteral("Me too"));
+        comment->addRepliesObject(reply);
+        stage.context()->save();
+        ZBCommentVC* editor = ZBCommentVC::openEditor(comment, nullptr, {});
+        stage.settle();
+        stage.tapTile(editor->collectionView->visibleCells().first());
+        auto* sheet = qobject_cast<AlertController*>(stage.top());
+        QVERIFY(sheet);
+        QCOMPARE(sheet->message(), localized("t_no_name") + ": Me too");
+        stage.answerAlert(localized("b_delete"));
+        QVERIFY(comment->replies().isEmpty());
+        QCOMPARE(editor->collectionView->visibleCells().size(), 1);
+        std::unique_ptr<platform::store::ManagedObjectContext> second;
+        QCOMPARE(onDisk<Comment>(second).size(), 2);
+    }
+
+    void theAuthorIsChosenRemovedOrCreated()
+    {
+        Stage stage;
+        AuthorPtr ana = Author::insert(stage.context());
+        ana->setName(QStringLiteral("Ana"));
+        ana->setSubtitle(QStringLiteral("Designer"));
+        stage.context()->save();
+        ZBCommentVC* editor = ZBCommentVC::openEditor(nullptr, nullptr, {});
+        stage.settle();
+
+        stage.tapRow(editor->tableView, ZBCommentVC::author);
+        stage.answerAlert(QStringLiteral("Ana - Designer"));
+        QCOMPARE(editor->comment->author(), ana);
+        QCOMPARE(editor->viewAuthor->labelTitle->text(), QStringLiteral("Ana"));
+        QVERIFY(!stage.context()->hasChanges());
+
+        stage.tapRow(editor->tableView, ZBCommentVC::author);
+        stage.answerAlert(localized("b_delete"));
+        QCOMPARE(editor->comment->author(), nullptr);
+        QCOMPARE(Author::fetchAll(stage.context()).size(), 1);
+
+        stage.tapRow(editor->tableView, ZBCommentVC::author);
+        stage.answerAlert(localized("b_create_new"));
+        auto* authorEditor = stage.shown<ZBAuthorVC>();
+        QVERIFY(authorEditor);
+        stage.tapRow(authorEditor->tableView, ZBAuthorVC::title);
+        stage.writeText(QStringLiteral("Bo"));
+        stage.tap(authorEditor->buttonSave);
+        QVERIFY(editor->comment->author());
+        QCOMPARE(editor->comment->author()->name(), std::optional<QString>(QStringLiteral("Bo")));
+        QVERIFY(!stage.context()->hasChanges());
+    }
+
+    void deletingABrandNewCommentLeavesNothing()
+    {
+        Stage stage;
+        QList<CommentPtr> reports;
+        ZBCommentVC* editor = ZBCommentVC::openEditor(nullptr, nullptr, [&](CommentPtr c) { reports << c; });
+        stage.settle();
+        stage.tapRow(editor->tableView, ZBCommentVC::content);
+        stage.writeText(QStringLiteral(" \n "));
+        QCOMPARE(editor->comment->text(), std::nullopt);
+        QCOMPARE(editor->labelContent->text(), localized("t_no_text"));
+        stage.tap(editor->buttonDelete);
+        stage.answerAlert(localized("b_delete"));
+        QCOMPARE(reports, QList<CommentPtr> { nullptr });
+        QVERIFY(Comment::fetchAll(stage.context()).isEmpty());
+        std::unique_ptr<platform::store::ManagedObjectContext> second;
+        QVERIFY(onDisk<Comment>(second).isEmpty());
     }
 };
 

@@ -330,8 +330,8 @@
         <translation>Delete this post?</translation>
     </message>
     <message id="msg_delete_data">
-        <source>The post and its comments will be deleted. This cannot be undone.</source>
-        <translation>The post and its comments will be deleted. This cannot be undone.</translation>
+        <source>It will be gone for good; this cannot be undone.</source>
+        <translation>It will be gone for good; this cannot be undone.</translation>
     </message>
     <message id="t_delete_image">
         <source>Remove the picture?</source>
@@ -348,6 +348,26 @@
     <message id="msg_delete_link">
         <source>The link and its text will be removed from this post.</source>
         <translation>The link and its text will be removed from this post.</translation>
+    </message>
+    <message id="t_reposts">
+        <source>Reposts</source>
+        <translation>Reposts</translation>
+    </message>
+    <message id="t_reply_to">
+        <source>Replying to</source>
+        <translation>Replying to</translation>
+    </message>
+    <message id="t_reply">
+        <source>Reply</source>
+        <translation>Reply</translation>
+    </message>
+    <message id="b_edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="t_delete_comment">
+        <source>Delete this comment?</source>
+        <translation>Delete this comment?</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,14 @@ inline const QColor summaryDetailColour { 142, 142, 147 };
 constexpr double buttonTitleSize = 17;
 inline const QColor deleteButtonColour { 60, 60, 67 };
 
+// A reply tile of the comment editor's strip, and the add tile after them.
+constexpr double replyTextSize = 12;
+constexpr int replyAvatarSide = 32;
+constexpr double replyItemWidth = 120;
+constexpr double stripItemHeight = 44;
+constexpr double replyBannerTitleSize = 13;
+constexpr double replyBannerTextSize = 15;
+
 // The author list: an item is as wide as the screen less this margin.
 constexpr double listSideMargin = 20;
 constexpr double authorItemHeight = 72;

@@ -10,6 +10,8 @@
 
 #include "ui_ZBViewAuthor.h"
 
+#include <QEvent>
+
 using namespace editorLook;
 
 ZBViewAuthor::ZBViewAuthor(QWidget* parent)
@@ -43,6 +45,10 @@ ZBViewAuthor::ZBViewAuthor(QWidget* parent)
     }
     if (imageViewVerified)
         imageViewVerified->setImageNamed(QStringLiteral("ic_verified"));
+    // The picture is round at whatever size its layout gives it.
+    for (QWidget* round : { static_cast<QWidget*>(viewAvatar), static_cast<QWidget*>(imageView) })
+        if (round)
+            round->installEventFilter(this);
     roundAvatar();
     updateAuthorInfo();
 }
@@ -66,10 +72,11 @@ void ZBViewAuthor::updateAuthorInfo()
         imageViewVerified->setVisible(author && author->verified());
 }
 
-void ZBViewAuthor::resizeEvent(QResizeEvent* event)
+bool ZBViewAuthor::eventFilter(QObject* watched, QEvent* event)
 {
-    ZBShadowView::resizeEvent(event);
-    roundAvatar();
+    if (event->type() == QEvent::Resize)
+        roundAvatar();
+    return ZBShadowView::eventFilter(watched, event);
 }
 
 void ZBViewAuthor::roundAvatar()

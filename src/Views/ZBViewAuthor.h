@@ -27,7 +27,7 @@ public:
     void updateAuthorInfo();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void roundAvatar();

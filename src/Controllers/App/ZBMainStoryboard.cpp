@@ -6,6 +6,7 @@
 #include "Controllers/Editors/MCDatePickerPopupVC.h"
 #include "Controllers/Editors/ZBAuhtorsVC.h"
 #include "Controllers/Editors/ZBAuthorVC.h"
+#include "Controllers/Editors/ZBCommentVC.h"
 #include "Controllers/Editors/ZBPostVC.h"
 #include "Controllers/Editors/MCValuePickerPopupVC.h"
 #include "Controllers/Editors/ZBPopupCountInputVC.h"
@@ -52,6 +53,7 @@ void ZBMainStoryboard::registerScreens(platform::Storyboard* storyboard)
     storyboard->registerScreen<ZBTextViewVC>();
     storyboard->registerScreen<ZBPostVC>();
     storyboard->registerScreen<ZBAuthorVC>();
+    storyboard->registerScreen<ZBCommentVC>();
     storyboard->registerScreen<ZBAuhtorsVC>();
     storyboard->setInitialScreen(platform::classIdentifier<ZBInitialVC>());
 }

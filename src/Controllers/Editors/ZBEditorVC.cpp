@@ -7,6 +7,7 @@
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Core/LayoutConstraint.h"
 #include "Platform/UI/Core/SystemFont.h"
+#include "Platform/UI/Lists/ScrollView.h"
 #include "Platform/UI/Lists/TableView.h"
 #include "Platform/UI/Screens/Storyboard.h"
 #include "Platform/UI/Screens/Window.h"
@@ -203,6 +204,23 @@ void ZBEditorVC::viewWillLayoutSubviews()
         margins.setTop(safeAreaInsets().top());
         layout->setContentsMargins(margins);
     }
+}
+
+void ZBEditorVC::fitUnderBars(platform::ScrollView* scrollView, platform::LayoutConstraint* top,
+                              platform::LayoutConstraint* bottom)
+{
+    const QMargins safe = safeAreaInsets();
+    if (top)
+        top->setConstant(-safe.top());
+    if (bottom)
+        bottom->setConstant(-safe.bottom());
+    QWidget* content = scrollView ? scrollView->contentView() : nullptr;
+    if (!content || !content->layout())
+        return;
+    QMargins margins = content->layout()->contentsMargins();
+    margins.setTop(safe.top() + margins.left());
+    margins.setBottom(safe.bottom() + margins.left());
+    content->layout()->setContentsMargins(margins);
 }
 
 void ZBEditorVC::viewDidAppear(bool animated)

@@ -17,7 +17,6 @@
 #include "ui_ZBPostVC.h"
 
 #include <QDateTime>
-#include <QLayout>
 #include <QLocale>
 
 #include <algorithm>
@@ -183,20 +182,7 @@ void ZBPostVC::viewWillAppear(bool animated)
 
 void ZBPostVC::viewWillLayoutSubviews()
 {
-    // The scroll view runs under the status bar and the home indicator; its
-    // content starts below the status bar.
-    const QMargins safe = safeAreaInsets();
-    if (constraintScrollViewTop)
-        constraintScrollViewTop->setConstant(-safe.top());
-    if (constraintScrollViewBottom)
-        constraintScrollViewBottom->setConstant(-safe.bottom());
-    if (scrollView && scrollView->contentView() && scrollView->contentView()->layout()) {
-        QLayout* content = scrollView->contentView()->layout();
-        QMargins margins = content->contentsMargins();
-        margins.setTop(safe.top() + margins.left());
-        margins.setBottom(safe.bottom() + margins.left());
-        content->setContentsMargins(margins);
-    }
+    fitUnderBars(scrollView, constraintScrollViewTop, constraintScrollViewBottom);
 }
 
 void ZBPostVC::updatePostInfo()
