@@ -1,5 +1,6 @@
 #include "Controllers/App/AppDelegate.h"
 #include "Controllers/App/ZBTabBarController.h"
+#include "Controllers/Fakes/ZBFakeVC.h"
 #include "Platform/Services/DataRoot.h"
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Screens/Window.h"
@@ -185,6 +186,7 @@ int main(int argc, char* argv[])
 
     AppDelegate delegate;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    ZBFakeVC::setCaptureScale(options.scale);
     delegate.setInitialTab(options.tab);
     delegate.didFinishLaunching();
     if (options.windowSize.isValid() && delegate.window())

@@ -369,5 +369,49 @@
         <source>Delete this comment?</source>
         <translation>Delete this comment?</translation>
     </message>
+    <message id="t_comment">
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message id="t_no_comments">
+        <source>No comments yet. Add the first one with the comment button.</source>
+        <translation>No comments yet. Add the first one with the comment button.</translation>
+    </message>
+    <message id="b_preview">
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message id="b_save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="b_share">
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message id="t_done">
+        <source>Done!</source>
+        <translation>Done!</translation>
+    </message>
+    <message id="msg_capture_failed">
+        <source>The picture could not be made.</source>
+        <translation>The picture could not be made.</translation>
+    </message>
+    <message id="msg_save_failed">
+        <source>The picture could not be saved to the album.</source>
+        <translation>The picture could not be saved to the album.</translation>
+    </message>
+    <message id="t_like">
+        <source>Like</source>
+        <translation>Like</translation>
+    </message>
+    <message id="t_replying_to">
+        <source>Replying to</source>
+        <translation>Replying to</translation>
+    </message>
+    <message id="t_likes_tw">
+        <source>%1 Likes</source>
+        <translation>%1 Likes</translation>
+    </message>
 </context>
 </TS>

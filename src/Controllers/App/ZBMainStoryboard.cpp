@@ -1,5 +1,6 @@
 #include "Controllers/App/ZBMainStoryboard.h"
 
+#include "Controllers/App/ZBFinishVC.h"
 #include "Controllers/App/ZBInitialVC.h"
 #include "Views/ZBNavigationController.h"
 #include "Controllers/App/ZBTabBarController.h"
@@ -54,6 +55,7 @@ void ZBMainStoryboard::registerScreens(platform::Storyboard* storyboard)
     storyboard->registerScreen<ZBPostVC>();
     storyboard->registerScreen<ZBAuthorVC>();
     storyboard->registerScreen<ZBCommentVC>();
+    storyboard->registerScreen<ZBFinishVC>();
     storyboard->registerScreen<ZBAuhtorsVC>();
     storyboard->setInitialScreen(platform::classIdentifier<ZBInitialVC>());
 }

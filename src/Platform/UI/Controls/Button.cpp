@@ -93,11 +93,18 @@ QFont Button::fittedTitleFont(State state, double width) const
     QFont font = titleFont(state);
     if (!m_adjustsFontSize || width <= 0)
         return font;
-    const double natural = font.pointSizeF();
+    // Fonts of the looks are sized in pixels (screen points), others in points.
+    const bool inPixels = font.pixelSize() > 0;
+    const double natural = inPixels ? font.pixelSize() : font.pointSizeF();
+    if (natural <= 0)
+        return font;
     double scale = 1.0;
     while (scale > m_minimumScale && QFontMetricsF(font).horizontalAdvance(m_title) > width) {
         scale = std::max(m_minimumScale, scale - fontScaleStep);
-        font.setPointSizeF(natural * scale);
+        if (inPixels)
+            font.setPixelSize(std::max(1, int(natural * scale)));
+        else
+            font.setPointSizeF(natural * scale);
     }
     return font;
 }

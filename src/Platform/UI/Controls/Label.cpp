@@ -80,8 +80,9 @@ QFont Label::scaledFont(const QFont& base, double fontScale) const
     QFont font = base;
     if (font.pixelSize() > 0)
         font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * fontScale))));
-    else
+    else if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * fontScale);
+    // A run's font that sets no size at all takes the label's, already scaled.
     return font;
 }
 

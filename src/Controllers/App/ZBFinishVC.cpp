@@ -1,0 +1,202 @@
+#include "Controllers/App/ZBFinishVC.h"
+
+#include "Controllers/App/NCPhotoLibrary.h"
+#include "Platform/Services/Localization.h"
+#include "Platform/Services/PhotoLibrary.h"
+#include "Platform/Services/UrlOpener.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Core/SystemFont.h"
+#include "Platform/UI/Sheets/ProgressHUD.h"
+#include "Platform/UI/Sheets/ShareSheet.h"
+#include "Themes/ZBColours.h"
+#include "Views/MBHapticManager.h"
+#include "Views/RunAfter.h"
+
+#include "ui_ZBFinishVC.h"
+
+#include <QLayout>
+
+namespace {
+constexpr double cardCornerRadius = 12;
+constexpr double titleFontSize = 22;
+constexpr double buttonFontSize = 17;
+constexpr int closeIconSize = 16;
+const QColor saveColour = QColor::fromRgbF(1.0f, float(107.0 / 255.0), float(129.0 / 255.0));
+constexpr double springDuration = 0.45;
+constexpr platform::SpringTiming cardSpring { 0.8, 1.0 };
+constexpr double closeFadeDelay = 0.2;
+
+using Status = platform::PhotoLibrary::AuthorizationStatus;
+
+Status addStatus()
+{
+    return platform::PhotoLibrary::authorizationStatus(platform::PhotoLibrary::AccessLevel::AddOnly);
+}
+} // namespace
+
+ZBFinishVC::ZBFinishVC(QObject* parent)
+    : platform::ViewController(parent)
+{
+}
+
+void ZBFinishVC::loadView(platform::View* view)
+{
+    Ui::ZBFinishVC layout;
+    layout.setupUi(view);
+}
+
+void ZBFinishVC::bindOutlets()
+{
+    bindOutlet(viewBackground, "viewBackground");
+    bindOutlet(viewGeneral, "viewGeneral");
+    bindOutlet(buttonCancel, "buttonCancel");
+    bindOutlet(labelTitle, "labelTitle");
+    bindOutlet(imageView, "imageView");
+    bindOutlet(buttonShare, "buttonShare");
+    bindOutlet(buttonSave, "buttonSave");
+}
+
+void ZBFinishVC::viewDidLoad()
+{
+    platform::ViewController::viewDidLoad();
+    if (viewGeneral) {
+        viewGeneral->setClipsToBounds(true);
+        viewGeneral->setCornerRadius(cardCornerRadius);
+    }
+    if (labelTitle) {
+        labelTitle->setText(platform::localized("t_done"));
+        labelTitle->setFont(platform::SystemFont::bold(titleFontSize));
+        labelTitle->setAlignment(Qt::AlignCenter);
+    }
+    if (imageView) {
+        imageView->setContentMode(platform::ImageView::ContentMode::ScaleAspectFit);
+        imageView->setImage(image);
+    }
+    if (buttonSave) {
+        buttonSave->setBackgroundColour(saveColour);
+        buttonSave->setTitle(platform::localized("b_save"));
+        buttonSave->onTap = [this] { onSave(); };
+    }
+    if (buttonShare) {
+        buttonShare->setTitle(platform::localized("b_share"));
+        buttonShare->onTap = [this] { onShare(); };
+    }
+    for (ZBButtonAdd* button : { buttonShare.data(), buttonSave.data() }) {
+        if (button) {
+            button->setTitleColour(Qt::white);
+            button->setTitleFont(platform::SystemFont::semibold(buttonFontSize));
+        }
+    }
+    if (buttonCancel) {
+        buttonCancel->setImageNamed(QStringLiteral("ic_close"), QSize(closeIconSize, closeIconSize));
+        buttonCancel->setImageTint(Qt::white);
+        buttonCancel->onTap = [this] { onClose(); };
+    }
+    NCPhotoLibrary::shared();
+    if (addStatus() != Status::Authorized)
+        NCPhotoLibrary::requestAccess([](Status) {});
+}
+
+void ZBFinishVC::viewWillLayoutSubviews()
+{
+    // The card keeps clear of the status bar and the home indicator.
+    if (QLayout* layout = view()->layout()) {
+        const QMargins safe = safeAreaInsets();
+        for (int i = 0; i < layout->count(); ++i) {
+            if (QLayout* content = layout->itemAt(i)->layout()) {
+                QMargins margins = content->contentsMargins();
+                margins.setTop(safe.top());
+                margins.setBottom(safe.bottom() + margins.left());
+                content->setContentsMargins(margins);
+            }
+        }
+    }
+}
+
+void ZBFinishVC::viewWillAppear(bool animated)
+{
+    platform::ViewController::viewWillAppear(animated);
+    const double screenHeight = view()->height();
+    if (buttonCancel)
+        buttonCancel->setAlpha(0);
+    QPointer<platform::View> card = viewGeneral;
+    if (card) {
+        card->setAlpha(0);
+        card->setTransform(platform::LayerTransform::translation(0, screenHeight));
+    }
+    platform::animateSpring(springDuration, animationDelay, cardSpring, [card] {
+        if (!card)
+            return;
+        card->setTransform(platform::LayerTransform::identity());
+        card->setAlpha(1);
+    });
+    QPointer<ZBButtonAdd> close = buttonCancel;
+    platform::animate(animationDuration, closeFadeDelay, platform::AnimationCurve::EaseInOut, [close] {
+        if (close)
+            close->setAlpha(1);
+    });
+}
+
+void ZBFinishVC::onShare()
+{
+    MBHapticManager::shared().tap().impactOccurred();
+    QPointer<ZBFinishVC> self = this;
+    platform::ShareSheet::prepare({ platform::ShareItem(image) }, [self](platform::ShareSheet* sheet) {
+        if (self)
+            self->present(sheet, true);
+        else
+            delete sheet;
+    });
+}
+
+void ZBFinishVC::onSave()
+{
+    NCPhotoLibrary& library = NCPhotoLibrary::shared();
+    if (addStatus() != Status::Authorized) {
+        MBHapticManager::shared().tap().impactOccurred();
+        platform::openUrl(QUrl(platform::openSettingsUrlString));
+        return;
+    }
+    if (image.isNull())
+        return;
+    // The check mark shows only once the picture is in the album.
+    library.save(image, [](const QString& path, const QString& error) {
+        if (path.isEmpty()) {
+            platform::ProgressHUD::showError(platform::localized("msg_save_failed"));
+            Q_UNUSED(error);
+            return;
+        }
+        platform::ProgressHUD::showSuccess();
+        runAfter(0, [] {
+            MBHapticManager::shared().feedback().notificationOccurred(
+                platform::NotificationFeedbackGenerator::Type::Warning);
+        });
+    });
+}
+
+void ZBFinishVC::onClose()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    QPointer<platform::View> card = viewGeneral;
+    const double screenHeight = view()->height();
+    platform::animate(animationDuration, 0, platform::AnimationCurve::EaseInOut, [card, screenHeight] {
+        if (!card)
+            return;
+        card->setAlpha(0);
+        card->setTransform(platform::LayerTransform::translation(0, screenHeight));
+    });
+    QPointer<ZBButtonAdd> close = buttonCancel;
+    QPointer<ZBFinishVC> self = this;
+    platform::animate(
+        animationDuration, animationDelay, platform::AnimationCurve::EaseInOut,
+        [close] {
+            if (close)
+                close->setAlpha(0);
+        },
+        [self](bool) {
+            if (self)
+                self->dismiss(true);
+        });
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Core/View.h"
+#include "Platform/UI/Screens/ViewController.h"
+#include "Views/ZBButtonAdd.h"
+
+#include <QImage>
+#include <QPointer>
+
+// The finished picture on a card that springs up from below, with a way to share it
+// and a way to save it into the application's album.
+class ZBFinishVC : public platform::ViewController
+{
+    Q_OBJECT
+    // The presenter hands the picture over by name, as the storyboard makes the screen.
+    Q_PROPERTY(QImage image MEMBER image)
+
+public:
+    static constexpr double animationDuration = 0.15;
+    static constexpr double animationDelay = 0.1;
+
+    explicit ZBFinishVC(QObject* parent = nullptr);
+
+    QImage image;
+
+    QPointer<platform::View> viewBackground;
+    QPointer<platform::View> viewGeneral;
+    QPointer<ZBButtonAdd> buttonCancel;
+    QPointer<platform::Label> labelTitle;
+    QPointer<platform::ImageView> imageView;
+    QPointer<ZBButtonAdd> buttonShare;
+    QPointer<ZBButtonAdd> buttonSave;
+
+    void onShare();
+    void onSave();
+    void onClose();
+
+    platform::StatusBarStyle preferredStatusBarStyle() const override { return platform::StatusBarStyle::LightContent; }
+
+protected:
+    void loadView(platform::View* view) override;
+    void bindOutlets() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillLayoutSubviews() override;
+
+private:
+    bool m_closing = false;
+};

@@ -1,0 +1,119 @@
+#include "Controllers/Fakes/ZBCellComment.h"
+
+#include "Model/Author.h"
+#include "Model/Comment.h"
+#include "Model/Fake.h"
+#include "Model/SwiftSandboxer.h"
+#include "Platform/Services/ImageCatalogue.h"
+#include "Platform/Services/Localization.h"
+#include "Platform/UI/Core/Outlet.h"
+#include "Platform/UI/Core/SystemFont.h"
+#include "Themes/DisplayFormatting.h"
+#include "Themes/RecordHighlighting.h"
+#include "Themes/ZBTheme.h"
+
+#include <QDateTime>
+
+namespace {
+constexpr double nameFontSize = 15;
+
+QDateTime momentOf(double seconds)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000));
+}
+} // namespace
+
+ZBCellComment::ZBCellComment(QWidget* parent)
+    : TableViewCell(parent)
+{
+}
+
+void ZBCellComment::awakeFromLayout()
+{
+    bind(viewAvatar, "viewAvatar");
+    bind(imageViewAvatar, "imageViewAvatar");
+    bind(labelAuthorName, "labelAuthorName");
+    bind(labelAuthorTitle, "labelAuthorTitle");
+    bind(imageViewVerified, "imageViewVerified");
+    bind(labelMessage, "labelMessage");
+    bind(labelDate, "labelDate");
+    bind(imageViewLikes, "imageViewLikes");
+    bind(labelLikes, "labelLikes");
+    bind(imageViewReposts, "imageViewReposts");
+    bind(labelReposts, "labelReposts");
+    bind(viewComment, "viewComment");
+    if (viewAvatar)
+        viewAvatar->setCornerRadius(viewAvatar->minimumHeight() / 2.0);
+    if (imageViewAvatar) {
+        imageViewAvatar->setContentMode(platform::ImageView::ContentMode::ScaleAspectFill);
+        imageViewAvatar->setCornerRadius(imageViewAvatar->minimumHeight() / 2.0);
+        imageViewAvatar->setClipsToBounds(true);
+    }
+    if (labelMessage)
+        labelMessage->setNumberOfLines(0);
+}
+
+QString ZBCellComment::authorName() const
+{
+    const AuthorPtr author = comment ? comment->author() : nullptr;
+    return (author ? author->name() : std::nullopt).value_or(platform::localized("t_no_name"));
+}
+
+void ZBCellComment::fillComment()
+{
+    const AuthorPtr author = comment ? comment->author() : nullptr;
+    const FakePtr post = comment ? comment->fake() : nullptr;
+    if (labelAuthorName)
+        labelAuthorName->setText(authorName());
+    if (labelAuthorTitle)
+        labelAuthorTitle->setText((author ? author->subtitle() : std::nullopt).value_or(QString()));
+    if (labelMessage && comment)
+        labelMessage->setAttributedText(highlightedText(*comment));
+    if (imageViewVerified)
+        imageViewVerified->setVisible(author && author->verified());
+    if (imageViewAvatar) {
+        const std::optional<QString> avatar = author ? author->avatar() : std::nullopt;
+        QImage picture = avatar ? SwiftSandboxer::loadImage(*avatar) : QImage();
+        if (!picture.isNull())
+            imageViewAvatar->setImage(picture);
+        else if (const std::optional<ZBTheme> theme = post ? ZBTheme::fromRawValue(post->themeId()) : std::nullopt)
+            imageViewAvatar->setImageNamed(theme->avatarPlaceholderName());
+        else
+            imageViewAvatar->setImageNamed(QStringLiteral("im_avatar_placeholder"));
+    }
+    if (labelLikes)
+        labelLikes->setText(QString::number(comment ? comment->likes() : 0));
+    if (labelReposts)
+        labelReposts->setText(QString::number(comment ? comment->reposts() : 0));
+    showRelativeDate();
+}
+
+void ZBCellComment::showRelativeDate()
+{
+    if (!labelDate || !comment)
+        return;
+    const FakePtr post = comment->fake();
+    // How long after the post the comment was written; a reply has no post to measure from.
+    labelDate->setText(post ? relativeText(momentOf(comment->timestamp()), momentOf(post->timestampDate())) : QString());
+}
+
+void ZBCellComment::prefixMessageWithName(const QString& name)
+{
+    if (!labelMessage || !comment)
+        return;
+    platform::AttributedString message(name, std::nullopt, platform::SystemFont::semibold(nameFontSize));
+    message.append(platform::AttributedString(QStringLiteral(" ")));
+    message.append(highlightedText(*comment));
+    labelMessage->setAttributedText(message);
+}
+
+QString ZBCellComment::handle(const QString& name)
+{
+    return name.toLower().replace(QLatin1Char(' '), QLatin1Char('.'));
+}
+
+QString ZBCellComment::atName(const QString& text)
+{
+    QString name = text.startsWith(QLatin1Char('@')) ? text : QLatin1Char('@') + text;
+    return name.remove(QLatin1Char(' '));
+}

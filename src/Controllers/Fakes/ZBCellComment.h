@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Model/RecordPointers.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Core/Outlet.h"
+#include "Platform/UI/Core/View.h"
+#include "Platform/UI/Lists/TableViewCell.h"
+
+#include <QPointer>
+
+// One top-level comment of a fake screen, in the look of the screen's platform:
+// author, avatar, verified mark, highlighted text, date and counts. The theme's
+// layout decides where each goes; an outlet it leaves out is skipped.
+class ZBCellComment : public platform::TableViewCell
+{
+    Q_OBJECT
+
+public:
+    explicit ZBCellComment(QWidget* parent = nullptr);
+
+    CommentPtr comment;
+
+    QPointer<platform::View> viewAvatar;
+    QPointer<platform::ImageView> imageViewAvatar;
+    QPointer<platform::Label> labelAuthorName;
+    QPointer<platform::Label> labelAuthorTitle;
+    QPointer<platform::ImageView> imageViewVerified;
+    QPointer<platform::Label> labelMessage;
+    QPointer<platform::Label> labelDate;
+    QPointer<platform::ImageView> imageViewLikes;
+    QPointer<platform::Label> labelLikes;
+    QPointer<platform::ImageView> imageViewReposts;
+    QPointer<platform::Label> labelReposts;
+    QPointer<platform::View> viewComment;
+
+    // Binds the outlets from the views laid out in the content view and gives them
+    // their fixed look; a cell runs it once, after its layout is set up.
+    virtual void awakeFromLayout();
+    // Fills every field from `comment`.
+    virtual void fillComment();
+
+    // Instagram's name rule: lower-cased, spaces become dots.
+    static QString handle(const QString& name);
+    // Twitter's name rule: "@" in front unless there is one, spaces removed.
+    static QString atName(const QString& text);
+
+protected:
+    template <typename T>
+    void bind(QPointer<T>& outlet, const char* name)
+    {
+        platform::bindOutlet(contentView(), outlet, name);
+    }
+    // The text of the author's name, or the no-name wording.
+    QString authorName() const;
+    // The name in the semibold 15-point system font, one space, then the message.
+    void prefixMessageWithName(const QString& name);
+    void showRelativeDate();
+};

@@ -1,0 +1,6 @@
+#include "Controllers/Fakes/ZBCellCommentDribbble.h"
+
+ZBCellCommentDribbble::ZBCellCommentDribbble(QWidget* parent)
+    : ZBCellComment(parent)
+{
+}

@@ -1,0 +1,37 @@
+#include "Controllers/Fakes/ZBCellCommentFb.h"
+
+#include "Model/Comment.h"
+#include "Platform/Services/Localization.h"
+
+namespace {
+constexpr double bubbleCornerRadius = 20;
+}
+
+ZBCellCommentFb::ZBCellCommentFb(QWidget* parent)
+    : ZBCellComment(parent)
+{
+}
+
+void ZBCellCommentFb::awakeFromLayout()
+{
+    ZBCellComment::awakeFromLayout();
+    bind(labelLike, "labelLike");
+    bind(labelReply, "labelReply");
+    if (viewComment)
+        viewComment->setCornerRadius(bubbleCornerRadius);
+    if (labelLike)
+        labelLike->setText(platform::localized("t_like"));
+    if (labelReply)
+        labelReply->setText(platform::localized("t_reply"));
+}
+
+void ZBCellCommentFb::fillComment()
+{
+    ZBCellComment::fillComment();
+    showRelativeDate();
+    const bool liked = comment && comment->likes() != 0;
+    if (labelLikes)
+        labelLikes->setVisible(liked);
+    if (imageViewLikes)
+        imageViewLikes->setVisible(liked);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Controllers/Fakes/ZBCellComment.h"
+
+// Facebook: a rounded bubble, "Like" and "Reply", the like count only when there is one.
+class ZBCellCommentFb : public ZBCellComment
+{
+    Q_OBJECT
+
+public:
+    explicit ZBCellCommentFb(QWidget* parent = nullptr);
+
+    QPointer<platform::Label> labelLike;
+    QPointer<platform::Label> labelReply;
+
+    void awakeFromLayout() override;
+    void fillComment() override;
+};

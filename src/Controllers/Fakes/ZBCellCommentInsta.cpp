@@ -1,0 +1,23 @@
+#include "Controllers/Fakes/ZBCellCommentInsta.h"
+
+#include "Model/Comment.h"
+#include "Platform/Services/Localization.h"
+
+ZBCellCommentInsta::ZBCellCommentInsta(QWidget* parent)
+    : ZBCellComment(parent)
+{
+}
+
+void ZBCellCommentInsta::fillComment()
+{
+    ZBCellComment::fillComment();
+    prefixMessageWithName(handle(authorName()));
+    showRelativeDate();
+    if (!labelLikes)
+        return;
+    const qint32 likes = comment ? comment->likes() : 0;
+    const QString reply = platform::localized("t_reply");
+    labelLikes->setText(likes == 0 ? reply
+                                   : platform::localized("t_likes_tw").arg(QString::number(likes)).toLower()
+                                         + QStringLiteral("    ") + reply);
+}

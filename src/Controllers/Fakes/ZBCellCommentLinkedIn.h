@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Controllers/Fakes/ZBCellComment.h"
+
+// LinkedIn: a bubble square at its top-left corner, "Like" and "Reply".
+class ZBCellCommentLinkedIn : public ZBCellComment
+{
+    Q_OBJECT
+
+public:
+    explicit ZBCellCommentLinkedIn(QWidget* parent = nullptr);
+
+    QPointer<platform::Label> labelLike;
+    QPointer<platform::Label> labelReply;
+
+    void awakeFromLayout() override;
+};

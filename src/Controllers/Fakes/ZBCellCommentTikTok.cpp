@@ -1,0 +1,48 @@
+#include "Controllers/Fakes/ZBCellCommentTikTok.h"
+
+#include "Model/Author.h"
+#include "Model/Comment.h"
+#include "Model/Fake.h"
+#include "Platform/Services/Localization.h"
+#include "Themes/DisplayFormatting.h"
+
+#include <QDateTime>
+
+ZBCellCommentTikTok::ZBCellCommentTikTok(QWidget* parent)
+    : ZBCellComment(parent)
+{
+}
+
+void ZBCellCommentTikTok::awakeFromLayout()
+{
+    ZBCellComment::awakeFromLayout();
+    bind(labelDot, "labelDot");
+    bind(labelCreator, "labelCreator");
+    bind(labelReply, "labelReply");
+    if (labelReply)
+        labelReply->setText(platform::localized("t_reply"));
+}
+
+void ZBCellCommentTikTok::fillComment()
+{
+    ZBCellComment::fillComment();
+    if (labelDate && comment)
+        labelDate->setText(monthDayText(QDateTime::fromMSecsSinceEpoch(qint64(comment->timestamp() * 1000))));
+    if (labelLikes)
+        labelLikes->setVisible(comment && comment->likes() != 0);
+    const bool creator = isByCreator();
+    if (labelCreator)
+        labelCreator->setVisible(creator);
+    if (labelDot)
+        labelDot->setVisible(creator);
+}
+
+bool ZBCellCommentTikTok::isByCreator() const
+{
+    const AuthorPtr author = comment ? comment->author() : nullptr;
+    const FakePtr post = comment ? comment->fake() : nullptr;
+    const AuthorPtr creator = post ? post->author() : nullptr;
+    if (!author && !creator)
+        return true;
+    return author && creator && author->recordNumber() == creator->recordNumber();
+}

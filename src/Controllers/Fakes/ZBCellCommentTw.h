@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Controllers/Fakes/ZBCellComment.h"
+
+// Twitter: counts only when not zero, and whom the reply answers.
+class ZBCellCommentTw : public ZBCellComment
+{
+    Q_OBJECT
+
+public:
+    explicit ZBCellCommentTw(QWidget* parent = nullptr);
+
+    QPointer<platform::Label> labelReplying;
+    QPointer<platform::Label> labelReplyingValue;
+
+    void awakeFromLayout() override;
+    void fillComment() override;
+};

@@ -1,0 +1,482 @@
+#include "Controllers/Fakes/ZBFakeVC.h"
+
+#include "Controllers/Editors/ZBAuthorChooser.h"
+#include "Controllers/Editors/ZBCommentVC.h"
+#include "Controllers/Editors/ZBPostVC.h"
+#include "Controllers/Fakes/ZBCellComment.h"
+#include "Model/Author.h"
+#include "Model/Comment.h"
+#include "Model/Fake.h"
+#include "Model/SwiftSandboxer.h"
+#include "Platform/Services/Localization.h"
+#include "Platform/Services/Queues.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Screens/Storyboard.h"
+#include "Platform/UI/Screens/Window.h"
+#include "Platform/UI/Sheets/AlertController.h"
+#include "Platform/UI/Sheets/ProgressHUD.h"
+#include "Themes/DisplayFormatting.h"
+#include "Themes/RecordHighlighting.h"
+#include "Themes/ZBTheme.h"
+#include "Views/MBHapticManager.h"
+#include "Views/RunAfter.h"
+#include "Views/ZBCellText.h"
+
+#include <QDateTime>
+
+namespace {
+constexpr double stateAnimationDuration = 0.2;
+constexpr double estimatedCommentHeight = 44;
+const QString placeholderCellIdentifier = QStringLiteral("ZBCellText");
+
+double& exportScale()
+{
+    static double scale = 3;
+    return scale;
+}
+
+QDateTime momentOf(double seconds)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000));
+}
+
+void setAlphaOf(const QList<platform::View*>& views, double alpha)
+{
+    for (platform::View* view : views)
+        if (view)
+            view->setAlpha(alpha);
+}
+} // namespace
+
+ZBFakeVC::ZBFakeVC(QObject* parent)
+    : PMScrollableViewController(parent)
+{
+}
+
+double ZBFakeVC::captureScale()
+{
+    return exportScale();
+}
+
+void ZBFakeVC::setCaptureScale(double scale)
+{
+    exportScale() = scale;
+}
+
+void ZBFakeVC::bindOutlets()
+{
+    PMScrollableViewController::bindOutlets();
+    bindConstraint(constraintScrollViewTop, "constraintScrollViewTop");
+    bindConstraint(constraintScrollViewBottom, "constraintScrollViewBottom");
+    bindOutlet(viewContainer, "viewContainer");
+    bindOutlet(viewAuthorContainer, "viewAuthorContainer");
+    bindOutlet(viewAvatar, "viewAvatar");
+    bindOutlet(imageViewAvatar, "imageViewAvatar");
+    bindOutlet(labelAuthorName, "labelAuthorName");
+    bindOutlet(labelAuthorTitle, "labelAuthorTitle");
+    bindOutlet(imageViewVerified, "imageViewVerified");
+    bindOutlet(viewPostContainer, "viewPostContainer");
+    bindOutlet(labelPostDate, "labelPostDate");
+    bindOutlet(labelPost, "labelPost");
+    bindOutlet(viewLink, "viewLink");
+    bindOutlet(labelLink, "labelLink");
+    bindOutlet(labelLinkDescription, "labelLinkDescription");
+    bindOutlet(imageViewPost, "imageViewPost");
+    bindConstraint(constrainViewLinkHeight, "constrainViewLinkHeight");
+    bindConstraint(constraintImageViewPostHeight, "constraintImageViewPostHeight");
+    bindOutlet(labelLikesCount, "labelLikesCount");
+    bindOutlet(labelRepostsCount, "labelRepostsCount");
+    bindOutlet(tableView, "tableView");
+    bindConstraint(constraintTableViewHeight, "constraintTableViewHeight");
+    bindOutlet(buttonPreview, "buttonPreview");
+    bindOutlet(viewControls, "viewControls");
+    bindOutlet(buttonClose, "buttonClose");
+    bindOutlet(buttonEditAuthor, "buttonEditAuthor");
+    bindOutlet(buttonAddEditPost, "buttonAddEditPost");
+    bindOutlet(buttonAddComment, "buttonAddComment");
+    bindOutlet(buttonSave, "buttonSave");
+}
+
+void ZBFakeVC::viewDidLoad()
+{
+    PMScrollableViewController::viewDidLoad();
+    view()->setBackgroundColour(Qt::white);
+    if (viewContainer)
+        viewContainer->setBackgroundColour(Qt::transparent);
+    for (platform::View* block : { viewAuthorContainer.data(), viewPostContainer.data() })
+        if (block)
+            block->setBackgroundColour(Qt::white);
+    if (labelPost)
+        labelPost->setNumberOfLines(0);
+    if (scrollView) {
+        QMargins inset = scrollView->contentInset();
+        if (isFullBleed()) {
+            // The picture runs under the status bar and the home indicator.
+            const QMargins safe = safeAreaInsets();
+            if (constraintScrollViewTop)
+                constraintScrollViewTop->setConstant(-safe.top());
+            if (constraintScrollViewBottom)
+                constraintScrollViewBottom->setConstant(-safe.bottom());
+            inset.setTop(-safe.top());
+            inset.setBottom(-safe.bottom());
+        }
+        scrollView->setContentInset(inset);
+        scrollView->setAlwaysBounceVertical(true);
+        scrollView->setShowsVerticalScrollIndicator(false);
+    }
+    for (platform::Label* count : { labelLikesCount.data(), labelRepostsCount.data() })
+        if (count)
+            count->setAdjustsFontSizeToFitWidth(true);
+    if (tableView) {
+        tableView->setDataSource(this);
+        tableView->setDelegate(this);
+        tableView->setRowHeight(platform::TableView::automaticDimension);
+        tableView->setEstimatedRowHeight(estimatedCommentHeight);
+        tableView->setBackgroundColour(Qt::white);
+        tableView->setScrollEnabled(false);
+        tableView->registerCell(placeholderCellIdentifier, [] { return new ZBCellText; });
+        QPointer<ZBFakeVC> self = this;
+        tableView->completionBlock = [self](QSizeF size) {
+            if (self && self->constraintTableViewHeight)
+                self->constraintTableViewHeight->setConstant(size.height());
+        };
+        QPointer<MBTableView> table = tableView;
+        tableView->kvoToken = connect(tableView, &platform::ScrollView::contentSizeChanged, tableView, [table](QSizeF size) {
+            if (table && table->completionBlock)
+                table->completionBlock(size);
+        });
+    }
+    if (imageViewAvatar) {
+        imageViewAvatar->setContentMode(platform::ImageView::ContentMode::ScaleAspectFill);
+        imageViewAvatar->setCornerRadius(imageViewAvatar->minimumHeight() / 2.0);
+        imageViewAvatar->setClipsToBounds(true);
+    }
+    if (viewAvatar)
+        viewAvatar->setCornerRadius(viewAvatar->minimumHeight() / 2.0);
+    if (buttonPreview) {
+        buttonPreview->setTitle(platform::localized("b_preview"));
+        buttonPreview->onTap = [this] { onButtonPreview(); };
+    }
+    if (buttonSave) {
+        buttonSave->setTitle(platform::localized("b_save"));
+        buttonSave->setAlpha(0);
+        buttonSave->onTap = [this] { onButtonSave(); };
+    }
+    if (buttonClose)
+        buttonClose->onTap = [this] { onButtonClose(); };
+    if (buttonEditAuthor)
+        buttonEditAuthor->onTap = [this] { onButtonAuthor(); };
+    if (buttonAddEditPost)
+        buttonAddEditPost->onTap = [this] { onButtonPost(); };
+    if (buttonAddComment)
+        buttonAddComment->onTap = [this] { onButtonAddComment(); };
+}
+
+void ZBFakeVC::viewWillAppear(bool animated)
+{
+    PMScrollableViewController::viewWillAppear(animated);
+    fillScreen();
+}
+
+void ZBFakeVC::fillAuthor()
+{
+    if (!fake)
+        return;
+    const AuthorPtr author = fake->author();
+    if (labelAuthorName)
+        labelAuthorName->setText((author ? author->name() : std::nullopt).value_or(platform::localized("t_no_name")));
+    if (labelAuthorTitle)
+        labelAuthorTitle->setText((author ? author->subtitle() : std::nullopt).value_or(platform::localized("t_no_title")));
+    if (imageViewVerified)
+        imageViewVerified->setVisible(author && author->verified());
+    if (imageViewAvatar) {
+        const std::optional<QString> avatar = author ? author->avatar() : std::nullopt;
+        const QImage picture = avatar ? SwiftSandboxer::loadImage(*avatar) : QImage();
+        const std::optional<ZBTheme> theme = ZBTheme::fromRawValue(fake->themeId());
+        if (!picture.isNull())
+            imageViewAvatar->setImage(picture);
+        else
+            imageViewAvatar->setImageNamed(theme ? theme->avatarPlaceholderName() : QStringLiteral("im_avatar_placeholder"));
+    }
+}
+
+void ZBFakeVC::fillPost()
+{
+    if (!fake)
+        return;
+    if (labelPost)
+        labelPost->setAttributedText(highlightedPost(*fake));
+    if (labelLink)
+        labelLink->setText(fake->url().value_or(QString()));
+    if (labelLinkDescription)
+        labelLinkDescription->setText(fake->urlDescription().value_or(QString()));
+    if (labelPostDate)
+        labelPostDate->setText(relativeText(QDateTime::currentDateTime(), momentOf(fake->timestampDate())));
+    if (labelLikesCount)
+        labelLikesCount->setText(QString::number(fake->likes()));
+    if (labelRepostsCount)
+        labelRepostsCount->setText(QString::number(fake->sharesCount()));
+    const std::optional<QString> name = fake->image();
+    const QImage picture = name && SwiftSandboxer::imageExists(*name) ? SwiftSandboxer::loadImage(*name) : QImage();
+    if (imageViewPost)
+        imageViewPost->setImage(picture);
+    if (constraintImageViewPostHeight) {
+        // As wide as the screen, as tall as the picture's shape asks.
+        platform::Window* window = platform::Window::keyWindow();
+        const double width = window ? window->width() : view()->width();
+        const double height = picture.isNull() || picture.width() == 0
+            ? 0
+            : width * picture.height() / picture.width();
+        constraintImageViewPostHeight->setConstant(height);
+    }
+    platform::activateLayouts(view());
+}
+
+void ZBFakeVC::fillScreen()
+{
+    if (!fake)
+        return;
+    fillAuthor();
+    fillPost();
+    if (tableView)
+        tableView->reloadData();
+}
+
+QList<CommentPtr> ZBFakeVC::comments() const
+{
+    return fake ? fake->sortedComments() : QList<CommentPtr>();
+}
+
+int ZBFakeVC::numberOfSections(platform::TableView*)
+{
+    // The placeholder row belongs to editing; the preview and the picture leave it out.
+    if (m_state == ZBFakeScreenState::normal)
+        return 1;
+    return comments().isEmpty() ? 0 : 1;
+}
+
+int ZBFakeVC::numberOfRowsInSection(platform::TableView*, int)
+{
+    return std::max<int>(1, int(comments().size()));
+}
+
+platform::TableViewCell* ZBFakeVC::cellForRowAt(platform::TableView* table, const platform::IndexPath& indexPath)
+{
+    const QList<CommentPtr> list = comments();
+    if (indexPath.row < list.size())
+        return commentCell(list.at(indexPath.row), table, indexPath);
+    auto* placeholder = static_cast<ZBCellText*>(table->dequeueReusableCell(placeholderCellIdentifier, indexPath));
+    if (placeholder->label)
+        placeholder->label->setText(platform::localized("t_no_comments"));
+    return placeholder;
+}
+
+platform::TableViewCell* ZBFakeVC::commentCell(const CommentPtr&, platform::TableView*, const platform::IndexPath&)
+{
+    return new ZBCellComment;
+}
+
+void ZBFakeVC::didSelectRowAt(platform::TableView* table, const platform::IndexPath& indexPath)
+{
+    table->deselectRow(indexPath, true);
+    const QList<CommentPtr> list = comments();
+    if (indexPath.row < list.size())
+        showCommentActions(list.at(indexPath.row));
+}
+
+void ZBFakeVC::present(platform::ViewController* sheet)
+{
+    platform::ViewController::present(sheet, true);
+}
+
+void ZBFakeVC::chooseAuthor()
+{
+    MBHapticManager::shared().tap().impactOccurred();
+    if (!fake)
+        return;
+    QPointer<ZBFakeVC> self = this;
+    present(authorChooser(fake->author(), [self](AuthorPtr author) {
+        if (!self || !self->fake)
+            return;
+        self->fake->setAuthor(author);
+        self->fake->saveContext();
+        self->fillScreen();
+    }));
+}
+
+void ZBFakeVC::editPost()
+{
+    MBHapticManager::shared().tap().impactOccurred();
+    QPointer<ZBFakeVC> self = this;
+    ZBPostVC::openEditor(
+        fake,
+        [self](FakePtr post) {
+            if (!self)
+                return;
+            self->fake = post;
+            self->fillScreen();
+        },
+        [self] {
+            // The post was deleted: back to the list.
+            if (self && !self->fake)
+                self->dismiss(true);
+        });
+}
+
+void ZBFakeVC::addComment()
+{
+    MBHapticManager::shared().tap().impactOccurred();
+    QPointer<ZBFakeVC> self = this;
+    ZBCommentVC::openEditor(nullptr, nullptr, [self](CommentPtr comment) {
+        if (!self || !comment || !self->fake)
+            return;
+        self->fake->addCommentsObject(comment);
+        self->fake->saveContext();
+        self->fillScreen();
+    });
+}
+
+void ZBFakeVC::showCommentActions(const CommentPtr& comment)
+{
+    MBHapticManager::shared().tap().impactOccurred();
+    const AuthorPtr author = comment->author();
+    const QString name = (author ? author->name() : std::nullopt).value_or(platform::localized("t_no_name"));
+    const QString text = comment->text().value_or(platform::localized("t_no_text"));
+    auto* sheet = new platform::AlertController(platform::localized("t_comment"), name + QStringLiteral(": ") + text,
+                                                platform::AlertController::Style::ActionSheet);
+    QPointer<ZBFakeVC> self = this;
+    using platform::AlertAction;
+    sheet->addAction(AlertAction(platform::localized("b_edit"), AlertAction::Style::Default, [self, comment] {
+        if (!self)
+            return;
+        ZBCommentVC::openEditor(comment, nullptr, [self](CommentPtr) {
+            if (self)
+                self->fillScreen();
+        });
+    }));
+    sheet->addAction(AlertAction(platform::localized("b_delete"), AlertAction::Style::Destructive, [self, comment] {
+        if (!self || !self->fake)
+            return;
+        // The comment leaves the post; its record stays.
+        self->fake->removeCommentsObject(comment);
+        self->fake->saveContext();
+        self->fillScreen();
+    }));
+    sheet->addAction(AlertAction(platform::localized("b_cancel"), AlertAction::Style::Cancel));
+    present(sheet);
+}
+
+void ZBFakeVC::onButtonAuthor()
+{
+    chooseAuthor();
+}
+
+void ZBFakeVC::onButtonPost()
+{
+    editPost();
+}
+
+void ZBFakeVC::onButtonAddComment()
+{
+    addComment();
+}
+
+void ZBFakeVC::onButtonPreview()
+{
+    setState(m_state == ZBFakeScreenState::normal ? ZBFakeScreenState::preview : ZBFakeScreenState::normal);
+}
+
+void ZBFakeVC::onButtonSave()
+{
+    setState(ZBFakeScreenState::save);
+}
+
+void ZBFakeVC::onButtonClose()
+{
+    dismiss(true);
+}
+
+void ZBFakeVC::setState(ZBFakeScreenState state)
+{
+    m_state = state;
+    QPointer<ZBFakeVC> self = this;
+    platform::animate(
+        stateAnimationDuration, 0, platform::AnimationCurve::EaseInOut, [this] { applyState(); },
+        [self](bool) {
+            if (self)
+                self->captureIfSaving();
+        });
+}
+
+void ZBFakeVC::applyState()
+{
+    stateDidChange();
+    const QList<platform::View*> editing { buttonClose, buttonEditAuthor, buttonAddEditPost, buttonAddComment };
+    switch (m_state) {
+    case ZBFakeScreenState::normal:
+        if (buttonPreview)
+            buttonPreview->setTitle(platform::localized("b_preview"));
+        setAlphaOf(editing + QList<platform::View*> { viewControls }, 1);
+        setAlphaOf({ buttonSave }, 0);
+        break;
+    case ZBFakeScreenState::preview:
+        if (buttonPreview)
+            buttonPreview->setTitle(platform::localized("b_cancel"));
+        setAlphaOf(editing, 0);
+        setAlphaOf({ buttonSave }, 1);
+        break;
+    case ZBFakeScreenState::save:
+        setAlphaOf({ viewControls }, 0);
+        break;
+    }
+    if (tableView)
+        tableView->reloadData();
+}
+
+QImage ZBFakeVC::captureWindow()
+{
+    platform::Window* window = platform::Window::keyWindow();
+    return window ? window->renderImage(captureScale()) : QImage();
+}
+
+void ZBFakeVC::captureIfSaving()
+{
+    if (m_state != ZBFakeScreenState::save)
+        return;
+    const QImage picture = captureWindow();
+    if (picture.isNull()) {
+        // Nothing to share: the controls come back rather than stay transparent.
+        platform::ProgressHUD::showError(platform::localized("msg_capture_failed"));
+        setState(ZBFakeScreenState::normal);
+        return;
+    }
+    runAfter(0, [] {
+        MBHapticManager::shared().feedback().notificationOccurred(platform::NotificationFeedbackGenerator::Type::Warning);
+    });
+    QPointer<ZBFakeVC> self = this;
+    presentFinish(picture, [self] {
+        if (self)
+            self->setState(ZBFakeScreenState::normal);
+    });
+}
+
+void ZBFakeVC::presentFinish(const QImage& image, std::function<void()> completion)
+{
+    platform::Storyboard* board = storyboard() ? storyboard() : platform::Storyboard::named(QStringLiteral("Main"));
+    platform::ViewController* finish = board ? board->instantiateViewController(QStringLiteral("ZBFinishVC")) : nullptr;
+    if (!finish) {
+        if (completion)
+            completion();
+        return;
+    }
+    finish->setProperty("image", image);
+    finish->view()->setBackgroundColour(Qt::transparent);
+    finish->setModalPresentationStyle(ModalPresentationStyle::OverCurrentContext);
+    finish->setModalTransitionStyle(ModalTransitionStyle::CrossDissolve);
+    platform::ViewController::present(finish, true, [completion] {
+        platform::MainQueue::async([completion] {
+            if (completion)
+                completion();
+        });
+    });
+}

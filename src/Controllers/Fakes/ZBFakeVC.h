@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Controllers/Fakes/PMScrollableViewController.h"
+#include "Controllers/Fakes/ZBFakeScreenState.h"
+#include "Model/RecordPointers.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Core/LayoutConstraint.h"
+#include "Platform/UI/Lists/TableViewDataSource.h"
+#include "Platform/UI/Lists/TableViewDelegate.h"
+#include "Views/MBTableView.h"
+#include "Views/ZBButtonAdd.h"
+
+#include <QImage>
+#include <QPointer>
+
+#include <functional>
+
+// One post with its comments in the look of a platform: the base of the eight
+// theme screens. It fills the author, the post and the comments, opens the editors,
+// and moves between editing, preview and saving, when it captures the window as
+// the picture that the finish screen shares or saves.
+class ZBFakeVC : public PMScrollableViewController, public platform::TableViewDataSource, public platform::TableViewDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit ZBFakeVC(QObject* parent = nullptr);
+
+    FakePtr fake;
+
+    ZBFakeScreenState state() const { return m_state; }
+    // Every assignment animates the controls to the state (0.2 s).
+    void setState(ZBFakeScreenState state);
+
+    // Pixels per point of the captured picture: the export scale.
+    static double captureScale();
+    static void setCaptureScale(double scale);
+
+    QPointer<platform::LayoutConstraint> constraintScrollViewTop;
+    QPointer<platform::LayoutConstraint> constraintScrollViewBottom;
+    QPointer<platform::View> viewContainer;
+    QPointer<platform::View> viewAuthorContainer;
+    QPointer<platform::View> viewAvatar;
+    QPointer<platform::ImageView> imageViewAvatar;
+    QPointer<platform::Label> labelAuthorName;
+    QPointer<platform::Label> labelAuthorTitle;
+    QPointer<platform::ImageView> imageViewVerified;
+    QPointer<platform::View> viewPostContainer;
+    QPointer<platform::Label> labelPostDate;
+    QPointer<platform::Label> labelPost;
+    QPointer<platform::View> viewLink;
+    QPointer<platform::Label> labelLink;
+    QPointer<platform::Label> labelLinkDescription;
+    QPointer<platform::ImageView> imageViewPost;
+    QPointer<platform::LayoutConstraint> constrainViewLinkHeight;
+    QPointer<platform::LayoutConstraint> constraintImageViewPostHeight;
+    QPointer<platform::Label> labelLikesCount;
+    QPointer<platform::Label> labelRepostsCount;
+    QPointer<MBTableView> tableView;
+    QPointer<platform::LayoutConstraint> constraintTableViewHeight;
+    QPointer<ZBButtonAdd> buttonPreview;
+    QPointer<platform::View> viewControls;
+    QPointer<ZBButtonAdd> buttonClose;
+    QPointer<ZBButtonAdd> buttonEditAuthor;
+    QPointer<ZBButtonAdd> buttonAddEditPost;
+    QPointer<ZBButtonAdd> buttonAddComment;
+    QPointer<ZBButtonAdd> buttonSave;
+
+    // The hooks of the theme screens, in slot order.
+    virtual void fillAuthor();
+    virtual void fillPost();
+    virtual void fillScreen();
+    virtual void stateDidChange() {}
+    virtual void captureIfSaving();
+    virtual void presentFinish(const QImage& image, std::function<void()> completion);
+    virtual void chooseAuthor();
+    virtual void editPost();
+    virtual void addComment();
+    virtual void showCommentActions(const CommentPtr& comment);
+    virtual bool isFullBleed() const { return false; }
+    virtual platform::TableViewCell* commentCell(const CommentPtr& comment, platform::TableView* tableView,
+                                                 const platform::IndexPath& indexPath);
+
+    void onButtonAuthor();
+    void onButtonPost();
+    void onButtonAddComment();
+    void onButtonPreview();
+    void onButtonSave();
+    void onButtonClose();
+
+    // The post's top-level comments, oldest first.
+    QList<CommentPtr> comments() const;
+
+    int numberOfSections(platform::TableView* tableView) override;
+    int numberOfRowsInSection(platform::TableView* tableView, int section) override;
+    platform::TableViewCell* cellForRowAt(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
+    void didSelectRowAt(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
+
+protected:
+    void bindOutlets() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void applyState();
+    void present(platform::ViewController* sheet);
+    // The window as the picture shows it; null when there is nothing to render.
+    static QImage captureWindow();
+
+    ZBFakeScreenState m_state = ZBFakeScreenState::normal;
+};

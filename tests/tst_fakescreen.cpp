@@ -1,0 +1,474 @@
+#include "PhoneStage.h"
+#include "TestEnvironment.h"
+
+#include "Controllers/App/NCPhotoLibrary.h"
+#include "Controllers/App/ZBFinishVC.h"
+#include "Controllers/App/ZBMainStoryboard.h"
+#include "Controllers/Editors/ZBPostVC.h"
+#include "Controllers/Fakes/ZBCellCommentFb.h"
+#include "Controllers/Fakes/ZBCellCommentInsta.h"
+#include "Controllers/Fakes/ZBCellCommentLinkedIn.h"
+#include "Controllers/Fakes/ZBCellCommentPinterest.h"
+#include "Controllers/Fakes/ZBCellCommentTikTok.h"
+#include "Controllers/Fakes/ZBCellCommentTw.h"
+#include "Controllers/Fakes/ZBFakeVC.h"
+#include "Model/Author.h"
+#include "Model/Comment.h"
+#include "Model/Fake.h"
+#include "Model/SwiftSandboxer.h"
+#include "Model/ZBCoreData.h"
+#include "Platform/Services/DataRoot.h"
+#include "Platform/Services/Localization.h"
+#include "Platform/Services/PhotoLibrary.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Screens/NavigationController.h"
+#include "Platform/UI/Sheets/AlertController.h"
+#include "Platform/UI/Sheets/ProgressHUD.h"
+#include "Themes/ZBTheme.h"
+#include "Views/ZBCellText.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QtTest>
+
+using namespace platform;
+
+namespace {
+
+// A theme screen reduced to its outlets, laid out top to bottom: the tests' own layout.
+class SmallFakeVC : public ZBFakeVC
+{
+public:
+    SmallFakeVC() { setStoryboard(ZBMainStoryboard::main()); }
+
+protected:
+    void loadView(View* root) override
+    {
+        auto* rootLayout = new QVBoxLayout(root);
+        rootLayout->setContentsMargins(0, 0, 0, 0);
+        auto* scroll = new ScrollView;
+        scroll->setObjectName("scrollView");
+        rootLayout->addWidget(scroll);
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(0, Window::phoneSafeArea.top(), 0, 0);
+        column->setSpacing(0);
+        auto add = [&](QWidget* widget, const char* name) {
+            widget->setObjectName(name);
+            column->addWidget(widget);
+            return widget;
+        };
+        add(new ImageView, "imageViewAvatar")->setFixedSize(40, 40);
+        add(new Label, "labelAuthorName");
+        add(new Label, "labelAuthorTitle");
+        add(new ImageView, "imageViewVerified")->setFixedSize(16, 16);
+        add(new Label, "labelPostDate");
+        add(new Label, "labelPost");
+        add(new ImageView, "imageViewPost")->setProperty("constraintHeight", "constraintImageViewPostHeight");
+        add(new Label, "labelLikesCount");
+        add(new Label, "labelRepostsCount");
+        add(new MBTableView, "tableView")->setProperty("constraintHeight", "constraintTableViewHeight");
+        column->addStretch();
+        scroll->setContentView(content);
+        auto* controls = new View(root);
+        controls->setObjectName("viewControls");
+        auto* row = new QHBoxLayout(controls);
+        for (const char* name : { "buttonClose", "buttonEditAuthor", "buttonAddEditPost", "buttonAddComment",
+                                  "buttonPreview", "buttonSave" }) {
+            auto* button = new ZBButtonAdd;
+            button->setObjectName(name);
+            button->setBackgroundColour(Qt::red);
+            button->setFixedSize(40, 40);
+            row->addWidget(button);
+        }
+        rootLayout->addWidget(controls);
+    }
+};
+
+struct Stage
+{
+    Stage()
+    {
+        ZBMainStoryboard::main();
+        PhotoLibrary::setAccess(PhotoLibrary::Access::AddPhotosOnly);
+    }
+    ~Stage() { ZBCoreData::resetForTesting(); }
+
+    store::ManagedObjectContext* context() { return ZBCoreData::shared().managedObjectContext(); }
+
+    FakePtr post(ZBTheme theme = ZBTheme::facebook)
+    {
+        FakePtr fake = Fake::insert(context());
+        fake->setThemeId(theme.rawValue());
+        fake->setTimestampDate(1'700'000'000);
+        fake->setLikes(7);
+        fake->saveContext();
+        return fake;
+    }
+
+    SmallFakeVC* open(const FakePtr& fake)
+    {
+        auto* screen = new SmallFakeVC;
+        screen->fake = fake;
+        phone.screen->present(screen, false);
+        settle();
+        return screen;
+    }
+
+    void settle()
+    {
+        Animator::waitUntilIdle();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Animator::waitUntilIdle();
+        activateLayouts(&phone.window);
+    }
+
+    void answer(const QString& title)
+    {
+        auto* alert = qobject_cast<AlertController*>(phone.window.topViewController());
+        QVERIFY(alert);
+        QVERIFY(alert->triggerAction(title));
+        settle();
+    }
+
+    ZBFinishVC* finish() const { return qobject_cast<ZBFinishVC*>(phone.window.topViewController()); }
+
+    TestEnvironment environment;
+    PhoneStage phone;
+};
+
+double alphaOf(QWidget* widget)
+{
+    return static_cast<View*>(widget)->alpha();
+}
+
+} // namespace
+
+class FakeScreenTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Animator::setTimeScale(0);
+        NCPhotoLibrary::setAlbumName(QStringLiteral("Zimble 5"));
+    }
+
+    void previewHidesTheControlsAndCancelBringsThemBack()
+    {
+        Stage stage;
+        SmallFakeVC* screen = stage.open(stage.post());
+        QCOMPARE(screen->state(), ZBFakeScreenState::normal);
+        QCOMPARE(screen->buttonPreview->title(), localized("b_preview"));
+        QCOMPARE(alphaOf(screen->buttonSave), 0.0);
+        QCOMPARE(alphaOf(screen->buttonClose), 1.0);
+
+        screen->buttonPreview->onTap();
+        stage.settle();
+        QCOMPARE(screen->state(), ZBFakeScreenState::preview);
+        QCOMPARE(screen->buttonPreview->title(), localized("b_cancel"));
+        for (QWidget* hidden : { screen->buttonClose.data(), screen->buttonEditAuthor.data(),
+                                 screen->buttonAddEditPost.data(), screen->buttonAddComment.data() })
+            QCOMPARE(alphaOf(hidden), 0.0);
+        QCOMPARE(alphaOf(screen->buttonSave), 1.0);
+
+        screen->buttonPreview->onTap();
+        stage.settle();
+        QCOMPARE(screen->state(), ZBFakeScreenState::normal);
+        QCOMPARE(alphaOf(screen->buttonClose), 1.0);
+        QCOMPARE(alphaOf(screen->buttonSave), 0.0);
+    }
+
+    void thePlaceholderRowBelongsToEditingOnly()
+    {
+        Stage stage;
+        SmallFakeVC* screen = stage.open(stage.post());
+        QCOMPARE(screen->tableView->numberOfSections(), 1);
+        QCOMPARE(screen->tableView->numberOfRows(0), 1);
+        auto* placeholder = qobject_cast<ZBCellText*>(screen->tableView->cellForRow(IndexPath::forRow(0, 0)));
+        QVERIFY(placeholder);
+        QCOMPARE(placeholder->label->text(), localized("t_no_comments"));
+        QVERIFY(screen->constraintTableViewHeight->constant() > 0);
+
+        screen->setState(ZBFakeScreenState::preview);
+        stage.settle();
+        QCOMPARE(screen->tableView->numberOfSections(), 0);
+        QCOMPARE(screen->constraintTableViewHeight->constant(), 0.0);
+    }
+
+    void thePictureIsAsTallAsItsShapeAsks()
+    {
+        Stage stage;
+        QImage wide(1000, 500, QImage::Format_RGB32);
+        wide.fill(Qt::blue);
+        SwiftSandboxer::saveImage(wide, QStringLiteral("wide"));
+        FakePtr fake = stage.post();
+        fake->setImage(QStringLiteral("wide"));
+        SmallFakeVC* screen = stage.open(fake);
+        QCOMPARE(screen->constraintImageViewPostHeight->constant(), 195.0);
+
+        fake->setImage(QStringLiteral("missing"));
+        screen->fillScreen();
+        QCOMPARE(screen->constraintImageViewPostHeight->constant(), 0.0);
+        QVERIFY(screen->imageViewPost->image().isNull());
+    }
+
+    void aRemovedAuthorLeavesThePlaceholders()
+    {
+        Stage stage;
+        AuthorPtr ana = Author::insert(stage.context());
+        ana->setName(QStringLiteral("Ana"));
+        ana->setSubtitle(QStringLiteral("Designer"));
+        ana->setVerified(true);
+        FakePtr fake = stage.post();
+        fake->setAuthor(ana);
+        fake->saveContext();
+        SmallFakeVC* screen = stage.open(fake);
+        QCOMPARE(screen->labelAuthorName->text(), QStringLiteral("Ana"));
+        QVERIFY(screen->imageViewVerified->isVisible());
+
+        screen->buttonEditAuthor->onTap();
+        stage.settle();
+        stage.answer(localized("b_delete"));
+        QCOMPARE(fake->author(), nullptr);
+        QCOMPARE(screen->labelAuthorName->text(), localized("t_no_name"));
+        QCOMPARE(screen->labelAuthorTitle->text(), localized("t_no_title"));
+        QVERIFY(!screen->imageViewVerified->isVisible());
+        QVERIFY(!stage.context()->hasChanges());
+    }
+
+    void aCommentIsUnlinkedFromItsSheetAndTheCountsStay()
+    {
+        Stage stage;
+        FakePtr fake = stage.post();
+        CommentPtr comment = Comment::insert(stage.context());
+        comment->setText(QStringLiteral("Nice"));
+        fake->addCommentsObject(comment);
+        fake->saveContext();
+        SmallFakeVC* screen = stage.open(fake);
+        QCOMPARE(screen->tableView->numberOfRows(0), 1);
+        QVERIFY(!qobject_cast<ZBCellText*>(screen->tableView->cellForRow(IndexPath::forRow(0, 0))));
+
+        screen->didSelectRowAt(screen->tableView, IndexPath::forRow(0, 0));
+        stage.settle();
+        auto* sheet = qobject_cast<AlertController*>(stage.phone.window.topViewController());
+        QVERIFY(sheet);
+        QCOMPARE(sheet->message(), localized("t_no_name") + ": Nice");
+        stage.answer(localized("b_delete"));
+        QVERIFY(fake->comments().isEmpty());
+        QVERIFY(qobject_cast<ZBCellText*>(screen->tableView->cellForRow(IndexPath::forRow(0, 0))));
+        QCOMPARE(screen->labelLikesCount->text(), QStringLiteral("7"));
+        QCOMPARE(Comment::fetchAll(stage.context()).size(), 1);
+        QVERIFY(!stage.context()->hasChanges());
+    }
+
+    void aPostDeletedInTheEditorClosesTheScreen()
+    {
+        Stage stage;
+        QPointer<SmallFakeVC> screen = stage.open(stage.post());
+        screen->buttonAddEditPost->onTap();
+        stage.settle();
+        auto* navigation = qobject_cast<NavigationController*>(stage.phone.window.topViewController());
+        QVERIFY(navigation);
+        auto* editor = qobject_cast<ZBPostVC*>(navigation->topViewController());
+        QVERIFY(editor);
+        editor->onButtonDelete();
+        stage.settle();
+        stage.answer(localized("b_delete"));
+        QTRY_VERIFY(stage.phone.window.topViewController() == stage.phone.screen);
+        QTRY_VERIFY(!screen);
+        QVERIFY(Fake::fetchAll(stage.context()).isEmpty());
+    }
+
+    void savingCapturesTheWindowWithoutItsControls_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("2x") << 2.0;
+        QTest::newRow("3x") << 3.0;
+    }
+
+    void savingCapturesTheWindowWithoutItsControls()
+    {
+        QFETCH(double, scale);
+        Stage stage;
+        ZBFakeVC::setCaptureScale(scale);
+        SmallFakeVC* screen = stage.open(stage.post());
+        const QPoint saveButton = screen->buttonSave->mapTo(&stage.phone.window, screen->buttonSave->rect().center());
+        screen->setState(ZBFakeScreenState::preview);
+        stage.settle();
+        screen->buttonSave->onTap();
+        stage.settle();
+        ZBFinishVC* finish = stage.finish();
+        QVERIFY(finish);
+        const QImage picture = finish->image;
+        QCOMPARE(picture.size(), (QSizeF(stage.phone.window.size()) * scale).toSize());
+        // The red buttons were transparent when the picture was taken.
+        const QColor there = picture.pixelColor((QPointF(saveButton) * scale).toPoint());
+        QVERIFY2(there.red() < 250 || there.green() > 10, qPrintable(there.name()));
+        // Behind the finish screen, the controls are back.
+        QTRY_COMPARE(screen->state(), ZBFakeScreenState::normal);
+        QCOMPARE(alphaOf(screen->buttonClose), 1.0);
+        ZBFakeVC::setCaptureScale(3);
+    }
+
+    void eachSaveAddsAPictureToTheAlbumAndSaysSoOnlyThen()
+    {
+        Stage stage;
+        SmallFakeVC* screen = stage.open(stage.post());
+        screen->setState(ZBFakeScreenState::save);
+        stage.settle();
+        ZBFinishVC* finish = stage.finish();
+        QVERIFY(finish);
+        const QString album = QDir(DataRoot::picturesPath()).filePath(QStringLiteral("Zimble 5"));
+        auto pictures = [&] { return QDir(album).entryList({ "*.png" }, QDir::Files).size(); };
+
+        // The HUD stays a moment in real time; the tests look at it then.
+        Animator::setTimeScale(1);
+        finish->buttonSave->onTap();
+        QTRY_COMPARE(pictures(), 1);
+        QTRY_VERIFY(ProgressHUD::isShowing());
+        QCOMPARE(ProgressHUD::current()->kind(), ProgressHUD::Kind::Success);
+        ProgressHUD::dismiss();
+        Animator::setTimeScale(0);
+        stage.settle();
+
+        // An album removed meanwhile comes back.
+        QVERIFY(QDir(album).removeRecursively());
+        finish->buttonSave->onTap();
+        QTRY_COMPARE(pictures(), 1);
+        finish->buttonSave->onTap();
+        QTRY_COMPARE(pictures(), 2);
+        PhotoLibrary::shared().waitForIdle();
+        ProgressHUD::dismiss();
+        stage.settle();
+
+        // An album that cannot be made (a file holds its name) says so, and no check mark shows.
+        QVERIFY(QDir(album).removeRecursively());
+        QFile blocker(album);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Animator::setTimeScale(1);
+        finish->buttonSave->onTap();
+        QTRY_VERIFY(ProgressHUD::isShowing());
+        QCOMPARE(ProgressHUD::current()->kind(), ProgressHUD::Kind::Error);
+        QVERIFY(QFileInfo(album).isFile());
+        ProgressHUD::dismiss();
+        Animator::setTimeScale(0);
+        stage.settle();
+    }
+
+    void cellsFillTheirThemesWords()
+    {
+        Stage stage;
+        AuthorPtr creator = Author::insert(stage.context());
+        creator->setName(QStringLiteral("Red Fox"));
+        creator->setSubtitle(QStringLiteral("red fox"));
+        AuthorPtr other = Author::insert(stage.context());
+        other->setName(QStringLiteral("Blue Jay"));
+        FakePtr fake = stage.post(ZBTheme::tikTok);
+        fake->setAuthor(creator);
+        CommentPtr comment = Comment::insert(stage.context());
+        comment->setText(QStringLiteral("So good"));
+        comment->setTimestamp(QDateTime(QDate(2024, 3, 15), QTime(12, 0)).toSecsSinceEpoch());
+        fake->addCommentsObject(comment);
+        stage.context()->save();
+
+        auto dress = [](ZBCellComment* cell) {
+            for (const char* name : { "labelAuthorName", "labelMessage", "labelDate", "labelLikes", "labelReposts",
+                                      "labelReplyingValue", "labelCreator", "labelDot" }) {
+                auto* label = new Label(cell->contentView());
+                label->setObjectName(name);
+            }
+            auto* likesIcon = new ImageView(cell->contentView());
+            likesIcon->setObjectName("imageViewLikes");
+            auto* bubble = new View(cell->contentView());
+            bubble->setObjectName("viewComment");
+            cell->findChild<Label*>("labelAuthorName")->setParent(bubble);
+            cell->awakeFromLayout();
+            cell->show();
+        };
+        auto fill = [&](ZBCellComment* cell, qint32 likes, const AuthorPtr& author) {
+            comment->setLikes(likes);
+            comment->setAuthor(author);
+            cell->comment = comment;
+            cell->fillComment();
+        };
+
+        ZBCellCommentFb facebook;
+        dress(&facebook);
+        fill(&facebook, 0, other);
+        QVERIFY(facebook.labelLikes->isHidden() && facebook.imageViewLikes->isHidden());
+        fill(&facebook, 1, other);
+        QVERIFY(!facebook.labelLikes->isHidden() && !facebook.imageViewLikes->isHidden());
+        QCOMPARE(facebook.viewComment->cornerRadius(), 20.0);
+
+        ZBCellCommentTw twitter;
+        dress(&twitter);
+        fill(&twitter, 0, other);
+        QCOMPARE(twitter.labelReplyingValue->text(), QStringLiteral("@redfox"));
+        QVERIFY(twitter.labelLikes->isHidden() && twitter.labelReposts->isHidden());
+        creator->setSubtitle(QStringLiteral("@red fox"));
+        fill(&twitter, 3, other);
+        QCOMPARE(twitter.labelReplyingValue->text(), QStringLiteral("@redfox"));
+        QVERIFY(!twitter.labelLikes->isHidden());
+
+        ZBCellCommentInsta instagram;
+        dress(&instagram);
+        fill(&instagram, 0, creator);
+        QVERIFY(instagram.labelMessage->text().startsWith(QStringLiteral("red.fox So good")));
+        QCOMPARE(instagram.labelLikes->text(), localized("t_reply"));
+        fill(&instagram, 12, creator);
+        QCOMPARE(instagram.labelLikes->text(),
+                 localized("t_likes_tw").arg("12").toLower() + QStringLiteral("    ") + localized("t_reply"));
+
+        ZBCellCommentTikTok tiktok;
+        dress(&tiktok);
+        fill(&tiktok, 0, creator);
+        QVERIFY(!tiktok.labelCreator->isHidden() && !tiktok.labelDot->isHidden());
+        QCOMPARE(tiktok.labelDate->text(), QStringLiteral("3-15"));
+        QVERIFY(tiktok.labelLikes->isHidden());
+        fill(&tiktok, 0, other);
+        QVERIFY(tiktok.labelCreator->isHidden() && tiktok.labelDot->isHidden());
+        fake->setAuthor(nullptr);
+        fill(&tiktok, 0, nullptr);
+        QVERIFY(!tiktok.labelCreator->isHidden());
+
+        ZBCellCommentPinterest pinterest;
+        dress(&pinterest);
+        fill(&pinterest, 0, creator);
+        QVERIFY(pinterest.labelMessage->text().startsWith(QStringLiteral("Red Fox So good")));
+        QVERIFY(pinterest.labelLikes->isHidden() && pinterest.imageViewLikes->isHidden());
+
+        ZBCellCommentLinkedIn linkedin;
+        dress(&linkedin);
+        auto* bubble = qobject_cast<View*>(linkedin.labelAuthorName->parentWidget());
+        QCOMPARE(bubble->cornerRadius(), 10.0);
+        QCOMPARE(bubble->maskedCorners(), View::TopRight | View::BottomLeft | View::BottomRight);
+    }
+
+    void nameRules_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("handle");
+        QTest::addColumn<QString>("atName");
+        QTest::newRow("two words") << "Red Fox" << "red.fox" << "@RedFox";
+        QTest::newRow("already at") << "@red fox" << "@red.fox" << "@redfox";
+        QTest::newRow("empty") << "" << "" << "@";
+    }
+
+    void nameRules()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, handle);
+        QFETCH(QString, atName);
+        QCOMPARE(ZBCellComment::handle(text), handle);
+        QCOMPARE(ZBCellComment::atName(text), atName);
+    }
+};
+
+QTEST_MAIN(FakeScreenTest)
+#include "tst_fakescreen.moc"
