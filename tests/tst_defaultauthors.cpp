@@ -8,6 +8,7 @@
 #include "Platform/Services/Localization.h"
 #include "Platform/Services/UserDefaults.h"
 
+#include <QDir>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -103,7 +104,8 @@ private Q_SLOTS:
         QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
         generateDefaultAuthors();
-        QCOMPARE(env.logLines().filter("Default data save error: database is locked").size(), 3);
+        // The three authors are saved together, after the store waited a moment for the lock.
+        QCOMPARE(env.logLines().filter("Default data save error: database is locked").size(), 1);
         QVERIFY(platform::UserDefaults::standard().boolForKey(generatedFlag));
         QCOMPARE(Author::fetchAll(context).size(), 3);
 
@@ -113,6 +115,22 @@ private Q_SLOTS:
         ZBCoreData::resetForTesting();
         QCOMPARE(authorsInCreationOrder().size(), 3);
         QCOMPARE(authorsInCreationOrder().first()->name(), platform::localized("t_fake_author_t_1"));
+    }
+
+    void unusablePreferencesNeverAddTheAuthorsTwice()
+    {
+        TestEnvironment env;
+        // A folder where the preferences file should be: nothing can be read or written.
+        const QString preferences = env.root() + "/Preferences/defaults.ini";
+        QVERIFY(QDir().mkpath(preferences));
+        platform::UserDefaults::reset();
+        for (int launch = 0; launch < 3; ++launch) {
+            generateDefaultAuthors();
+            ZBCoreData::resetForTesting();
+            platform::UserDefaults::reset();
+        }
+        QCOMPARE(authorsInCreationOrder().size(), 3);
+        QVERIFY(env.logLines().filter("The settings cannot be written").size() >= 1);
     }
 
     void theAvatarsAreDistinctDetailedPictures()

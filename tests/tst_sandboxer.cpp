@@ -3,6 +3,7 @@
 #include "Model/SwiftSandboxer.h"
 
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -25,6 +26,11 @@ QStringList entriesUnder(const QString& root)
     entries.sort();
     return entries;
 }
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 } // namespace
 
 class SandboxerTest : public QObject
@@ -44,6 +50,24 @@ private Q_SLOTS:
         QVERIFY(SwiftSandboxer::imageExists("03151_093000"));
         QCOMPARE(SwiftSandboxer::loadImage("03151_093000").convertToFormat(QImage::Format_ARGB32), image);
         QCOMPARE(entriesUnder(env.root() + "/Documents/Photos"), QStringList({"03151_093000.png"}));
+    }
+
+    void aLinkNamedLikeAPictureIsReplacedNotFollowed()
+    {
+        TestEnvironment env;
+        QTemporaryDir outside;
+        const QString target = outside.filePath("precious.txt");
+        QFile precious(target);
+        QVERIFY(precious.open(QIODevice::WriteOnly));
+        precious.write("do not touch");
+        precious.close();
+        const QString link = SwiftSandboxer::photosDirectory() + "/im_fake_author_1.png";
+        QVERIFY(QFile::link(target, link));
+
+        SwiftSandboxer::saveImage(sample(Qt::blue), "im_fake_author_1");
+        QCOMPARE(fileBytes(target), QByteArray("do not touch"));
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QCOMPARE(QImageReader(link).format(), QByteArray("png"));
     }
 
     void savingTwiceKeepsTheSecondPicture()

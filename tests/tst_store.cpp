@@ -758,6 +758,7 @@ private Q_SLOTS:
             file.write(QByteArray(400, '\x5a'));
         }
         const QByteArray before = fileBytes(path);
+        const QStringList filesBefore = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files, QDir::Name);
 
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {openSharedStoreMode, env.root()});
@@ -772,6 +773,30 @@ private Q_SLOTS:
             QVERIFY(QFileInfo(path).isDir());
         else
             QCOMPARE(fileBytes(path), before);
+        // No journal files of the refused opening are left beside it.
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files, QDir::Name), filesBefore);
+    }
+
+    void aStoreThatCannotBeWrittenIsRefused()
+    {
+        TestEnvironment env;
+        const QString path = ZBCoreData::storePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        {
+            auto context = openStore(path);
+            QVERIFY(context);
+            Fake::insert(context.get())->setName(QStringLiteral("kept"));
+            QVERIFY(context->save());
+        }
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        if (QFileInfo(path).isWritable())
+            QSKIP("Running with rights that ignore file permissions.");
+        const QByteArray before = fileBytes(path);
+        QString error;
+        QVERIFY(!ZBCoreData::openContext(path, &error));
+        QVERIFY2(error.contains("cannot be written"), qPrintable(error));
+        QCOMPARE(fileBytes(path), before);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void theSharedStoreOpensInAChildProcess()

@@ -63,7 +63,14 @@ void SwiftSandboxer::saveImage(const QImage& image, const QString& name)
         platform::DebugLog::write(QStringLiteral("Image save error: the picture cannot be encoded as PNG"));
         return;
     }
-    QSaveFile file(pathFor(name));
+    // A link in the folder would lead the write to its target, anywhere on the disk:
+    // the picture replaces the link itself instead.
+    const QString path = pathFor(name);
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path)) {
+        platform::DebugLog::write(QStringLiteral("Image save error: cannot replace the link ") + path);
+        return;
+    }
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
         platform::DebugLog::write(QStringLiteral("Image save error: ") + file.errorString());
         return;

@@ -3,12 +3,16 @@
 #include "Model/Author.h"
 #include "Model/SwiftSandboxer.h"
 #include "Model/ZBCoreData.h"
+#include "Platform/Services/DebugLog.h"
 #include "Platform/Services/ImageCatalogue.h"
 #include "Platform/Services/Localization.h"
 #include "Platform/Services/UserDefaults.h"
 
 namespace {
 const QString generatedFlag = QStringLiteral("com.brisko.zimble5.authors.generate");
+// The same fact kept in the store: preferences that cannot be read or written
+// must not add the authors to a store again.
+const QString generatedMark = QStringLiteral("defaultAuthorsGenerated");
 constexpr int defaultAuthorCount = 3;
 // Avatars are drawn in circles of many sizes; this is enough for the largest.
 constexpr QSize avatarSize(400, 400);
@@ -20,6 +24,10 @@ void generateDefaultAuthors()
     if (defaults.boolForKey(generatedFlag))
         return;
     platform::store::ManagedObjectContext* context = ZBCoreData::shared().managedObjectContext();
+    if (context->metadata(generatedMark)) {
+        defaults.setBool(true, generatedFlag);
+        return;
+    }
     for (int number = 1; number <= defaultAuthorCount; ++number) {
         const QString picture = QStringLiteral("im_fake_author_") + QString::number(number);
         AuthorPtr author = Author::insert(context);
@@ -28,7 +36,11 @@ void generateDefaultAuthors()
         author->setAvatar(picture);
         author->setVerified(true);
         SwiftSandboxer::saveImage(platform::ImageCatalogue::image(picture, avatarSize), picture);
-        author->saveContext();
     }
+    // The three authors and the mark are written together, or not at all.
+    context->setMetadata(generatedMark, QStringLiteral("1"));
+    QString error;
+    if (!context->save(&error))
+        platform::DebugLog::write(QStringLiteral("Default data save error: ") + error);
     defaults.setBool(true, generatedFlag);
 }

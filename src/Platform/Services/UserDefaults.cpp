@@ -1,5 +1,7 @@
 #include "Platform/Services/UserDefaults.h"
 
+#include "Platform/Services/DebugLog.h"
+
 #include "Platform/Services/DataRoot.h"
 
 #include <QDir>
@@ -67,13 +69,21 @@ void UserDefaults::setInteger(int value, const QString& key)
 void UserDefaults::setObject(const QVariant& value, const QString& key)
 {
     m_settings->setValue(key, value);
-    m_settings->sync();
+    sync();
 }
 
 void UserDefaults::removeObject(const QString& key)
 {
     m_settings->remove(key);
+    sync();
+}
+
+void UserDefaults::sync()
+{
     m_settings->sync();
+    // A value that did not reach the file is gone at the next start: say so.
+    if (m_settings->status() != QSettings::NoError)
+        DebugLog::write(QStringLiteral("The settings cannot be written to %1").arg(m_settings->fileName()));
 }
 
 } // namespace platform

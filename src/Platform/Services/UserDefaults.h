@@ -28,6 +28,7 @@ public:
     void removeObject(const QString& key);
 
 private:
+    void sync();
     explicit UserDefaults(const QString& file);
     std::unique_ptr<QSettings> m_settings;
 };

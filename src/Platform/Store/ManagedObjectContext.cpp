@@ -208,7 +208,24 @@ void ManagedObjectContext::deleteObject(const std::shared_ptr<ManagedObject>& ob
 
 bool ManagedObjectContext::hasChanges() const
 {
-    return !m_inserted.empty() || !m_updated.isEmpty() || !m_deleted.empty();
+    return !m_inserted.empty() || !m_updated.isEmpty() || !m_deleted.empty() || !m_pendingMetadata.isEmpty();
+}
+
+std::optional<QString> ManagedObjectContext::metadata(const QString& key) const
+{
+    const auto pending = m_pendingMetadata.constFind(key);
+    if (pending != m_pendingMetadata.constEnd())
+        return pending.value();
+    std::optional<QString> value;
+    QString error;
+    if (!m_store->readMetadata(key, &value, &error))
+        return std::nullopt;
+    return value;
+}
+
+void ManagedObjectContext::setMetadata(const QString& key, const QString& value)
+{
+    m_pendingMetadata.insert(key, value);
 }
 
 std::vector<StoredValue> ManagedObjectContext::valuesToStore(const ManagedObject* object,
@@ -267,8 +284,15 @@ bool ManagedObjectContext::save(QString* error)
         m_store->rollback();
         return false;
     }
+    for (auto it = m_pendingMetadata.cbegin(); it != m_pendingMetadata.cend(); ++it) {
+        if (!m_store->writeMetadata(it.key(), it.value(), error)) {
+            m_store->rollback();
+            return false;
+        }
+    }
     if (!m_store->commit(error))
         return false;
+    m_pendingMetadata.clear();
 
     // Only now that the file holds the changes do the records take them on.
     for (const auto& object : m_inserted) {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(lcStore)
@@ -43,6 +44,11 @@ public:
     void deleteObject(const std::shared_ptr<ManagedObject>& object);
 
     bool hasChanges() const;
+
+    // Values about the store itself rather than its records (what it was given once,
+    // say); written with the next save, in the same transaction as the records.
+    std::optional<QString> metadata(const QString& key) const;
+    void setMetadata(const QString& key, const QString& value);
     // Writes every pending change in one transaction and returns once it is on
     // disk. On failure nothing is written and the changes stay pending.
     bool save(QString* error = nullptr);
@@ -65,6 +71,7 @@ private:
 
     std::shared_ptr<const ManagedObjectModel> m_model;
     std::unique_ptr<PersistentStore> m_store;
+    QHash<QString, QString> m_pendingMetadata;
     QHash<const EntityDescription*, QHash<qint64, std::shared_ptr<ManagedObject>>> m_registered;
     std::vector<std::shared_ptr<ManagedObject>> m_inserted;
     QSet<ManagedObject*> m_updated;

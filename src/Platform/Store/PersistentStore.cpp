@@ -10,6 +10,8 @@
 namespace platform::store {
 
 namespace {
+constexpr int busyTimeoutMilliseconds = 2000;
+
 bool fail(QString* error, const QString& message)
 {
     if (error)
@@ -142,6 +144,23 @@ std::unique_ptr<PersistentStore> PersistentStore::open(const QString& path, cons
                                                        const QList<std::shared_ptr<ManagedObjectModel>>& olderVersions,
                                                        QString* error)
 {
+    // A refused store leaves its folder as it was: no journal files of our making.
+    const QStringList journals { path + QStringLiteral("-wal"), path + QStringLiteral("-shm") };
+    QStringList created;
+    for (const QString& journal : journals)
+        if (!QFileInfo::exists(journal))
+            created << journal;
+    std::unique_ptr<PersistentStore> store = openFile(path, model, olderVersions, error);
+    if (!store)
+        for (const QString& journal : created)
+            QFile::remove(journal);
+    return store;
+}
+
+std::unique_ptr<PersistentStore> PersistentStore::openFile(const QString& path, const ManagedObjectModel& model,
+                                                           const QList<std::shared_ptr<ManagedObjectModel>>& olderVersions,
+                                                           QString* error)
+{
     QString message;
     if (!error)
         error = &message;
@@ -168,6 +187,13 @@ std::unique_ptr<PersistentStore> PersistentStore::open(const QString& path, cons
         return nullptr;
     }
     sqlite3_extended_result_codes(connection.db, 1);
+    // SQLite quietly opens a file it may not write for reading only; every save would fail.
+    if (sqlite3_db_readonly(connection.db, "main") == 1) {
+        fail(error, QStringLiteral("The store file %1 cannot be written").arg(path));
+        return nullptr;
+    }
+    // Another process writing the store holds its lock only briefly.
+    sqlite3_busy_timeout(connection.db, busyTimeoutMilliseconds);
     std::unique_ptr<PersistentStore> store(new PersistentStore(connection.release()));
     // Write-ahead logging with full syncing: a commit that returned is on disk and
     // a killed process leaves the file whole.
@@ -430,6 +456,50 @@ bool PersistentStore::deleteRow(const EntityDescription& entity, qint64 rowId, Q
     const bool ok = remove->exec() || fail(error, sqliteMessage(m_db));
     remove->reset();
     return ok;
+}
+
+namespace {
+const QString metadataTable = QStringLiteral("Z_METADATA");
+} // namespace
+
+bool PersistentStore::readMetadata(const QString& key, std::optional<QString>* value, QString* error)
+{
+    value->reset();
+    qint64 tables = 0;
+    if (!queryInteger(m_db,
+                      QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '%1'")
+                          .arg(metadataTable),
+                      &tables, error))
+        return false;
+    if (tables == 0)
+        return true;
+    Statement* select = statement(QStringLiteral("SELECT value FROM %1 WHERE key = ?1").arg(metadataTable), error);
+    if (!select)
+        return false;
+    select->bindText(1, key);
+    bool done = false;
+    const bool row = select->next(&done);
+    if (row)
+        *value = select->text(0);
+    const QString message = select->errorMessage();
+    select->reset();
+    return row || done || fail(error, message);
+}
+
+bool PersistentStore::writeMetadata(const QString& key, const QString& value, QString* error)
+{
+    if (!exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (key TEXT PRIMARY KEY, value TEXT)").arg(metadataTable), error))
+        return false;
+    Statement* upsert = statement(QStringLiteral("INSERT OR REPLACE INTO %1 (key, value) VALUES (?1, ?2)").arg(metadataTable),
+                                  error);
+    if (!upsert)
+        return false;
+    upsert->bindText(1, key);
+    upsert->bindText(2, value);
+    const bool ok = upsert->exec();
+    const QString message = upsert->errorMessage();
+    upsert->reset();
+    return ok || fail(error, message);
 }
 
 } // namespace platform::store

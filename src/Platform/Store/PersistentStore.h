@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -53,8 +54,16 @@ public:
     bool updateRow(const EntityDescription& entity, qint64 rowId, const std::vector<StoredValue>& values, QString* error);
     bool deleteRow(const EntityDescription& entity, qint64 rowId, QString* error);
 
+    // A few values about the store itself, kept in the file beside the records.
+    // Reading a key never written gives no value; writing belongs in a transaction.
+    bool readMetadata(const QString& key, std::optional<QString>* value, QString* error);
+    bool writeMetadata(const QString& key, const QString& value, QString* error);
+
 private:
     explicit PersistentStore(sqlite3* db);
+    static std::unique_ptr<PersistentStore> openFile(const QString& path, const ManagedObjectModel& model,
+                                                     const QList<std::shared_ptr<ManagedObjectModel>>& olderVersions,
+                                                     QString* error);
     Statement* statement(const QString& sql, QString* error);
     bool exec(const QString& sql, QString* error);
     bool prepareSchema(const ManagedObjectModel& model, QString* error);
