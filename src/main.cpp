@@ -12,13 +12,21 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageWriter>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
 enum ExitCode { ok = 0, failure = 1, usage = 2 };
+
+// Larger pictures take gigabytes of memory: 100 megapixels is 400 MB.
+constexpr double maximumPicturePixels = 100e6;
 
 struct Options
 {
@@ -96,7 +104,7 @@ bool parseOptions(QCommandLineParser& parser, const QStringList& arguments, Opti
     }
     bool scaleOk = false;
     options.scale = parser.value(scaleOption).toDouble(&scaleOk);
-    if (!scaleOk || options.scale < 1 || options.scale > 8) {
+    if (!scaleOk || !std::isfinite(options.scale) || options.scale < 1 || options.scale > 8) {
         printLine(stderr, QStringLiteral("--scale must be a number from 1 to 8."));
         exitCode = usage;
         return false;
@@ -126,16 +134,36 @@ bool parseOptions(QCommandLineParser& parser, const QStringList& arguments, Opti
     }
     options.dataDir = parser.value(dataDirOption);
     options.screenshot = parser.value(screenshotOption);
+    // An empty value would mean the user's own data folder, or a window that never closes.
+    for (const auto& [option, value] : { std::pair { dataDirOption, options.dataDir },
+                                         std::pair { screenshotOption, options.screenshot } }) {
+        if (parser.isSet(option) && value.isEmpty()) {
+            printLine(stderr, QStringLiteral("--%1 needs a value.").arg(option.names().first()));
+            exitCode = usage;
+            return false;
+        }
+    }
+    const QSize points = options.windowSize.isValid() ? options.windowSize : platform::Window::defaultSize;
+    const double pixels = points.width() * options.scale * points.height() * options.scale;
+    if (!options.screenshot.isEmpty() && pixels > maximumPicturePixels) {
+        printLine(stderr, QStringLiteral("A picture of %1 megapixels is too large; the largest is %2 megapixels.")
+                              .arg(qRound(pixels / 1e6))
+                              .arg(qRound(maximumPicturePixels / 1e6)));
+        exitCode = usage;
+        return false;
+    }
     return true;
 }
 
+// Tried for real, before anything else is written: permissions alone do not tell
+// (a root user, a read-only mount, a special file system).
 bool screenshotTargetWritable(const QString& file)
 {
     const QFileInfo info(file);
-    if (info.exists())
-        return info.isFile() && info.isWritable();
-    const QFileInfo folder(info.absolutePath());
-    return folder.isDir() && folder.isWritable();
+    if (info.exists() && !info.isFile())
+        return false;
+    QTemporaryFile probe(QDir(info.absolutePath()).filePath(QStringLiteral(".zimble5-XXXXXX")));
+    return probe.open();
 }
 
 int writeScreenshot(const QString& file, double scale)
@@ -146,9 +174,13 @@ int writeScreenshot(const QString& file, double scale)
         printLine(stderr, QStringLiteral("No window to render."));
         return failure;
     }
-    QImageWriter writer(file, "png");
-    if (!writer.write(window->renderImage(scale))) {
-        printLine(stderr, QStringLiteral("Cannot write the screenshot %1: %2").arg(file, writer.errorString()));
+    // Written under a temporary name and renamed when complete: a full disk never
+    // leaves a cut-off picture, nor destroys one already there.
+    QSaveFile target(file);
+    QImageWriter writer(&target, "png");
+    if (!target.open(QIODevice::WriteOnly) || !writer.write(window->renderImage(scale)) || !target.commit()) {
+        const QString reason = writer.error() != QImageWriter::UnknownError ? writer.errorString() : target.errorString();
+        printLine(stderr, QStringLiteral("Cannot write the screenshot %1: %2").arg(file, reason));
         return failure;
     }
     return ok;
@@ -181,6 +213,14 @@ int main(int argc, char* argv[])
     QString error;
     if (!platform::DataRoot::ensureWritable(&error)) {
         printLine(stderr, QStringLiteral("Cannot use the data folder: %1.").arg(error));
+        return failure;
+    }
+
+    // One copy of the application per data folder: two would both write the store.
+    QLockFile folderLock(QDir(platform::DataRoot::path()).filePath(QStringLiteral(".zimble5.lock")));
+    if (!folderLock.tryLock(0)) {
+        printLine(stderr, QStringLiteral("The data folder %1 is in use by another copy of the application.")
+                              .arg(platform::DataRoot::path()));
         return failure;
     }
 

@@ -87,6 +87,11 @@ private Q_SLOTS:
         QTest::newRow("bad scale") << QStringList({ "--scale", "zero" }) << 2;
         QTest::newRow("bad window size") << QStringList({ "--window-size", "wide" }) << 2;
         QTest::newRow("unknown tab") << QStringList({ "--tab", "drafts" }) << 2;
+        QTest::newRow("scale not a number") << QStringList({ "--scale", "nan" }) << 2;
+        QTest::newRow("empty data folder") << QStringList({ "--data-dir", "" }) << 2;
+        QTest::newRow("empty screenshot") << QStringList({ "--screenshot", "" }) << 2;
+        QTest::newRow("picture too large")
+            << QStringList({ "--scale", "8", "--window-size", "2000x3000", "--screenshot", "/tmp/never.png" }) << 2;
         QTest::newRow("data folder under a file") << QStringList({ "--data-dir", "/proc/version/data" }) << 1;
     }
 
@@ -99,14 +104,60 @@ private Q_SLOTS:
         QVERIFY(!result.err.trimmed().isEmpty());
     }
 
+    void unwritableScreenshotWritesNothing_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("missing folder") << "missing/folder/shot.png";
+        // Writable by its permissions for root, but no file can be made there.
+        QTest::newRow("special file system") << "/proc/shot.png";
+    }
+
     void unwritableScreenshotWritesNothing()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        const QString data = dir.filePath("data");
+        const QString shot = target.startsWith('/') ? target : dir.filePath(target);
+        const Run result = run({ "--data-dir", data, "--screenshot", shot });
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.err.trimmed().count('\n'), 0);
+        QVERIFY(!QDir(data).exists());
+    }
+
+    void aScreenshotReplacesAnOldOneWhole()
+    {
+        QTemporaryDir dir;
+        const QString shot = dir.filePath("shot.png");
+        QFile old(shot);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older picture");
+        old.close();
+        const Run result = run({ "--data-dir", dir.filePath("data"), "--scale", "1", "--screenshot", shot });
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(QImage(shot).size(), QSize(390, 844));
+        // Only the picture: no temporary file is left beside it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "shot.png" });
+    }
+
+    void aSecondCopyOnTheSameDataFolderStops()
     {
         QTemporaryDir dir;
         const QString data = dir.filePath("data");
-        const Run result = run({ "--data-dir", data, "--screenshot", dir.filePath("missing/folder/shot.png") });
-        QVERIFY(result.exitCode != 0);
-        QCOMPARE(result.err.trimmed().count('\n'), 0);
-        QVERIFY(!QDir(data).exists());
+        QProcess first;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir().path());
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(ZIMBLE_BINARY), { "--data-dir", data });
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(data + "/.zimble5.lock"), 30000);
+
+        const Run second = run({ "--data-dir", data, "--screenshot", dir.filePath("shot.png") });
+        QCOMPARE(second.exitCode, 1);
+        QVERIFY(second.err.contains("in use"));
+        QVERIFY(!QFileInfo::exists(dir.filePath("shot.png")));
+        first.kill();
+        first.waitForFinished();
     }
 
     void helpAndVersion()

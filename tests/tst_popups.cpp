@@ -115,6 +115,8 @@ private Q_SLOTS:
                                                  << QStringList { "12,345", "1,234" } << qint64(1234);
         QTest::newRow("pasting letters and digits") << QStringList { "paste:a1b2c3" } << QStringList { "123" }
                                                     << qint64(123);
+        QTest::newRow("pasting Arabic-Indic digits") << QStringList { u"paste:\u0661\u0662\u0663\u0664\u0665"_qs }
+                                                     << QStringList { "12,345" } << qint64(12345);
         QTest::newRow("pasting twenty nines") << QStringList { "paste:" + QString(20, QLatin1Char('9')) }
                                               << QStringList { "0" } << qint64(0);
         QTest::newRow("a nineteenth nine, then one more") << QStringList { nines18, "9", "9" }

@@ -122,7 +122,8 @@ QString tweetDateText(const QDateTime& date)
     const QLocale locale;
     const QDateTime local = date.toLocalTime();
     QString time = locale.toString(local.time(), QLocale::ShortFormat);
-    time.remove(u' ');
+    // Every kind of space: newer locale data puts a narrow no-break space before "PM".
+    time.removeIf([](QChar c) { return c.category() == QChar::Separator_Space; });
     return time + QStringLiteral(" \u2022 ") + locale.toString(local.date(), QLocale::ShortFormat)
         + QStringLiteral(" \u2022");
 }

@@ -34,10 +34,11 @@ void ZBPopupCountInputVC::bindOutlets()
 
 std::int64_t ZBPopupCountInputVC::countFromText(const QString& text)
 {
+    // Any script's decimal digits count (Arabic-Indic ones, say), read as 0 to 9.
     QString digits;
     for (const QChar c : text)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digits.append(c);
+        if (c.isDigit() && c.digitValue() >= 0)
+            digits.append(QChar(u'0' + c.digitValue()));
     bool ok = false;
     const qlonglong value = digits.toLongLong(&ok, 10);
     return ok && value <= std::numeric_limits<std::int64_t>::max() ? value : 0;

@@ -32,6 +32,13 @@ TextField::TextField(QWidget* parent)
     applyPalette();
 }
 
+TextField::~TextField()
+{
+    // The line edit goes after this object and may report losing the focus on the
+    // way; nothing of this object may hear it then.
+    m_edit->disconnect(this);
+}
+
 QString TextField::text() const { return m_edit->text(); }
 void TextField::setText(const QString& text) { m_edit->setText(text); }
 QString TextField::placeholder() const { return m_edit->placeholderText(); }

@@ -17,6 +17,7 @@ public:
     enum class BorderStyle { None, RoundedRect };
 
     explicit TextField(QWidget* parent = nullptr);
+    ~TextField() override;
 
     QString text() const;
     void setText(const QString& text);
