@@ -9,7 +9,9 @@ PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6
 	qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev \
 	libsqlite3-dev sqlite3 fonts-inter fonts-noto-color-emoji xvfb xauth
 
-.PHONY: run test build deps configure clean bench
+SANITIZE_DIR ?= build-sanitize
+
+.PHONY: run test test-sanitize build deps configure clean bench
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -37,8 +39,17 @@ run: build
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
+# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in a build of their own.
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZIMBLE_SANITIZE=ON > /dev/null
+	@cmake --build $(SANITIZE_DIR)
+	@cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
+		ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		ctest --output-on-failure
+
 bench: build
 	@$(BUILD_DIR)/bench/bench_store
+	@$(BUILD_DIR)/bench/bench_startup
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
