@@ -227,6 +227,9 @@ int main(int argc, char* argv[])
     AppDelegate delegate;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     ZBFakeVC::setCaptureScale(options.scale);
+    // A screenshot shows where start-up settles; its animations need not be waited out.
+    if (!options.screenshot.isEmpty())
+        platform::Animator::setTimeScale(0);
     delegate.setInitialTab(options.tab);
     delegate.didFinishLaunching();
     if (options.windowSize.isValid() && delegate.window())
