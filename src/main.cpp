@@ -2,6 +2,7 @@
 #include "Controllers/App/ZBTabBarController.h"
 #include "Controllers/Fakes/ZBFakeVC.h"
 #include "Platform/Services/DataRoot.h"
+#include "Platform/Services/DiskSpace.h"
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Screens/Window.h"
 #include "Platform/UI/Sheets/StoreReview.h"
@@ -179,7 +180,8 @@ int writeScreenshot(const QString& file, double scale)
     QSaveFile target(file);
     QImageWriter writer(&target, "png");
     if (!target.open(QIODevice::WriteOnly) || !writer.write(window->renderImage(scale)) || !target.commit()) {
-        const QString reason = writer.error() != QImageWriter::UnknownError ? writer.errorString() : target.errorString();
+        const QString reason = platform::DiskSpace::explainWriteFailure(
+            file, writer.error() != QImageWriter::UnknownError ? writer.errorString() : target.errorString());
         printLine(stderr, QStringLiteral("Cannot write the screenshot %1: %2").arg(file, reason));
         return failure;
     }

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "Model/SwiftSandboxer.h"
+#include "Platform/Services/DiskSpace.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -68,6 +69,28 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(target), QByteArray("do not touch"));
         QVERIFY(!QFileInfo(link).isSymLink());
         QCOMPARE(QImageReader(link).format(), QByteArray("png"));
+    }
+
+    void aFullDiskIsNamedAsTheCause()
+    {
+        TestEnvironment env;
+        // A folder where no file can be made, on a disk the test declares full.
+        const QString photos = SwiftSandboxer::photosDirectory();
+        QVERIFY(QDir(photos).removeRecursively());
+        QVERIFY(QFile::link("/proc", photos));
+        platform::DiskSpace::setFreeSpace([](const QString&) { return qint64(4096); });
+        SwiftSandboxer::saveImage(sample(Qt::blue), "full");
+        QCOMPARE(env.logLines().size(), 1);
+        QVERIFY2(env.logLines().first().startsWith("Image save error: The disk is full: no room to write in "),
+                 qPrintable(env.logLines().first()));
+
+        // With room to spare, the file system's own words stand.
+        env.clearLog();
+        platform::DiskSpace::setFreeSpace([](const QString&) { return qint64(1) << 40; });
+        SwiftSandboxer::saveImage(sample(Qt::blue), "full");
+        platform::DiskSpace::setFreeSpace({});
+        QCOMPARE(env.logLines().size(), 1);
+        QVERIFY(!env.logLines().first().contains("disk is full"));
     }
 
     void savingTwiceKeepsTheSecondPicture()

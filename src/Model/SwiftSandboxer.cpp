@@ -2,6 +2,7 @@
 
 #include "Platform/Services/DataRoot.h"
 #include "Platform/Services/DebugLog.h"
+#include "Platform/Services/DiskSpace.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -72,7 +73,8 @@ void SwiftSandboxer::saveImage(const QImage& image, const QString& name)
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
-        platform::DebugLog::write(QStringLiteral("Image save error: ") + file.errorString());
+        platform::DebugLog::write(QStringLiteral("Image save error: ")
+                                  + platform::DiskSpace::explainWriteFailure(path, file.errorString()));
         return;
     }
     platform::DebugLog::write(QStringLiteral("Image saved [") + name + QStringLiteral("]!"));

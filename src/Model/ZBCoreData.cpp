@@ -5,6 +5,7 @@
 #include "Model/Fake.h"
 #include "Platform/Services/DataRoot.h"
 #include "Platform/Services/DebugLog.h"
+#include "Platform/Services/DiskSpace.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -112,5 +113,6 @@ void ZBCoreData::deleteAndSave(const std::shared_ptr<platform::store::ManagedObj
     context->deleteObject(record);
     QString error;
     if (!context->save(&error))
-        platform::DebugLog::write(QStringLiteral("Failed to delete object: ") + error);
+        platform::DebugLog::write(QStringLiteral("Failed to delete object: ")
+                                  + platform::DiskSpace::explainWriteFailure(storePath(), error));
 }

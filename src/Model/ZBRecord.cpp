@@ -1,6 +1,8 @@
 #include "Model/ZBRecord.h"
 
+#include "Model/ZBCoreData.h"
 #include "Platform/Services/DebugLog.h"
+#include "Platform/Services/DiskSpace.h"
 
 #include <limits>
 
@@ -11,7 +13,8 @@ void ZBRecord::saveContext()
         return;
     QString error;
     if (!context->save(&error))
-        platform::DebugLog::write(QStringLiteral("Default data save error: ") + error);
+        platform::DebugLog::write(QStringLiteral("Default data save error: ")
+                                  + platform::DiskSpace::explainWriteFailure(ZBCoreData::storePath(), error));
 }
 
 qint64 ZBRecord::recordNumber() const

@@ -1,6 +1,7 @@
 #include "Platform/Services/PhotoLibrary.h"
 
 #include "Platform/Services/DataRoot.h"
+#include "Platform/Services/DiskSpace.h"
 #include "Platform/Services/Queues.h"
 #include "Platform/Services/UserDefaults.h"
 
@@ -149,7 +150,8 @@ QString writePicture(const QImage& image, const QString& folder, QString* error)
     for (int attempt = 0; attempt < nameAttempts; ++attempt, ++number) {
         QTemporaryFile file(QDir(folder).filePath(QStringLiteral(".IMG-XXXXXX.partial")));
         if (!file.open() || file.write(png) != png.size() || !syncToDisk(file)) {
-            *error = QStringLiteral("Cannot write into the album %1: %2").arg(folder, file.errorString());
+            *error = QStringLiteral("Cannot write into the album %1: %2")
+                         .arg(folder, DiskSpace::explainWriteFailure(folder, file.errorString()));
             return {};
         }
         const QString target = QDir(folder).filePath(pictureTemplate.arg(number, pictureNumberDigits, 10, QLatin1Char('0')));

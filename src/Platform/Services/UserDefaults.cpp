@@ -1,6 +1,7 @@
 #include "Platform/Services/UserDefaults.h"
 
 #include "Platform/Services/DebugLog.h"
+#include "Platform/Services/DiskSpace.h"
 
 #include "Platform/Services/DataRoot.h"
 
@@ -83,7 +84,8 @@ void UserDefaults::sync()
     m_settings->sync();
     // A value that did not reach the file is gone at the next start: say so.
     if (m_settings->status() != QSettings::NoError)
-        DebugLog::write(QStringLiteral("The settings cannot be written to %1").arg(m_settings->fileName()));
+        DebugLog::write(QStringLiteral("The settings cannot be written to %1")
+                            .arg(DiskSpace::explainWriteFailure(m_settings->fileName(), m_settings->fileName())));
 }
 
 } // namespace platform
