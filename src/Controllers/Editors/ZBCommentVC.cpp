@@ -1,13 +1,10 @@
 #include "Controllers/Editors/ZBCommentVC.h"
 
-#include "Controllers/Editors/MCDatePickerPopupVC.h"
 #include "Controllers/Editors/ZBAuthorChooser.h"
-#include "Controllers/Editors/ZBPopupCountInputVC.h"
 #include "Model/Author.h"
 #include "Model/Comment.h"
 #include "Model/ZBCoreData.h"
 #include "Platform/Services/Localization.h"
-#include "Platform/UI/Controls/DatePicker.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Core/Outlet.h"
 #include "Platform/UI/Core/SystemFont.h"
@@ -124,7 +121,7 @@ void ZBCommentVC::viewDidLoad()
     }
     setUpOptionTable(this, this, optionCount);
     if (collectionView) {
-        collectionView->registerCell(classIdentifier<ZBCellReplyCV>(), [] { return new ZBCellReplyCV; });
+        collectionView->registerCell(platform::classIdentifier<ZBCellReplyCV>(), [] { return new ZBCellReplyCV; });
         collectionView->registerCell(addTileIdentifier, &makeAddTile);
         collectionView->setScrollDirection(platform::CollectionView::ScrollDirection::Horizontal);
         collectionView->setShowsHorizontalScrollIndicator(false);
@@ -312,35 +309,26 @@ void ZBCommentVC::editContent()
 
 void ZBCommentVC::editDate()
 {
-    QPointer<ZBCommentVC> self = this;
-    const MCDatePickerPopupVC::Completion done = [self](std::optional<QDateTime> chosen) {
-        if (!self || !chosen || !self->comment)
+    askForDate(comment->timestamp(), [this](double seconds) {
+        if (!comment)
             return;
-        self->comment->setTimestamp(double(chosen->toMSecsSinceEpoch()) / 1000.0);
-        self->save();
-    };
-    MBPopupVC::show<MCDatePickerPopupVC>(QVariantList { dateOf(comment->timestamp()),
-                                                        QVariant::fromValue(platform::DatePicker::Mode::DateAndTime),
-                                                        QVariant::fromValue(done) });
+        comment->setTimestamp(seconds);
+        save();
+    });
 }
 
 void ZBCommentVC::editCount(Options option)
 {
-    QPointer<ZBCommentVC> self = this;
-    const ZBPopupCountInputVC::Completion done = [self, option](std::int64_t typed) {
-        if (!self || !self->comment)
+    const qint32 current = option == likes ? comment->likes() : comment->reposts();
+    askForCount(platform::localized(optionTitleKeys[option]), current, [this, option](qint32 count) {
+        if (!comment)
             return;
-        // The counts are 32-bit: a larger number is stored as the largest one.
-        const qint32 count = qint32(std::clamp<std::int64_t>(typed, 0, std::numeric_limits<qint32>::max()));
         if (option == likes)
-            self->comment->setLikes(count);
+            comment->setLikes(count);
         else
-            self->comment->setReposts(count);
-        self->save();
-    };
-    const qint64 current = option == likes ? comment->likes() : comment->reposts();
-    MBPopupVC::show<ZBPopupCountInputVC>(
-        QVariantList { platform::localized(optionTitleKeys[option]), current, QVariant::fromValue(done) });
+            comment->setReposts(count);
+        save();
+    });
 }
 
 int ZBCommentVC::numberOfItemsInSection(platform::CollectionView*, int)
@@ -355,7 +343,7 @@ platform::CollectionViewCell* ZBCommentVC::cellForItemAt(platform::CollectionVie
     YCCollectionViewCell* cell = nullptr;
     if (indexPath.item() < list.size()) {
         auto* reply = static_cast<ZBCellReplyCV*>(
-            collection->dequeueReusableCell(classIdentifier<ZBCellReplyCV>(), indexPath));
+            collection->dequeueReusableCell(platform::classIdentifier<ZBCellReplyCV>(), indexPath));
         reply->setComment(list.at(indexPath.item()));
         cell = reply;
     } else {

@@ -1,8 +1,11 @@
 #include "Controllers/Editors/ZBEditorVC.h"
 
+#include "Controllers/Editors/MCDatePickerPopupVC.h"
+#include "Controllers/Editors/ZBPopupCountInputVC.h"
 #include "Controllers/Editors/ZBTextViewVC.h"
 #include "Platform/Services/Localization.h"
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/DatePicker.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Core/LayoutConstraint.h"
@@ -19,6 +22,7 @@
 #include "Views/ZBNavigationController.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -26,6 +30,9 @@
 #include <QLayout>
 #include <QMimeData>
 #include <QShortcut>
+
+#include <algorithm>
+#include <limits>
 
 using namespace editorLook;
 
@@ -319,6 +326,28 @@ void ZBEditorVC::editText(const QString& title, const std::optional<QString>& te
             done(edited);
     };
     navigation->pushViewController(editor, true);
+}
+
+void ZBEditorVC::askForDate(double seconds, std::function<void(double seconds)> chosen)
+{
+    QPointer<ZBEditorVC> self = this;
+    const MCDatePickerPopupVC::Completion done = [self, chosen](std::optional<QDateTime> date) {
+        if (self && date && chosen)
+            chosen(double(date->toMSecsSinceEpoch()) / 1000.0);
+    };
+    const QDateTime current = QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000));
+    MBPopupVC::show<MCDatePickerPopupVC>(
+        QVariantList { current, QVariant::fromValue(platform::DatePicker::Mode::DateAndTime), QVariant::fromValue(done) });
+}
+
+void ZBEditorVC::askForCount(const QString& title, qint32 current, std::function<void(qint32 count)> chosen)
+{
+    QPointer<ZBEditorVC> self = this;
+    const ZBPopupCountInputVC::Completion done = [self, chosen](std::int64_t typed) {
+        if (self && chosen)
+            chosen(qint32(std::clamp<std::int64_t>(typed, 0, std::numeric_limits<qint32>::max())));
+    };
+    MBPopupVC::show<ZBPopupCountInputVC>(QVariantList { title, qint64(current), QVariant::fromValue(done) });
 }
 
 platform::TableViewCell* ZBEditorVC::optionCell(platform::TableView* tableView, const platform::IndexPath& indexPath,

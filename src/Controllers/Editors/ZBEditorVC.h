@@ -93,6 +93,12 @@ protected:
     void confirmDeletion(const char* titleKey, const char* messageKey, std::function<void()> onDelete);
     // Pushes the long-text screen; `done` gets the text each time the screen is left.
     void editText(const QString& title, const std::optional<QString>& text, std::function<void(QString)> done);
+    // The date popup on `seconds` (since 1970); `chosen` gets the new moment, and
+    // nothing happens when the popup is closed.
+    void askForDate(double seconds, std::function<void(double seconds)> chosen);
+    // The count popup titled `title`; `chosen` gets the typed count, stored counts
+    // being 32-bit: a larger number comes back as the largest one.
+    void askForCount(const QString& title, qint32 current, std::function<void(qint32 count)> chosen);
     // A row of an option table: its title, the accent selection, and dimmed and
     // inert when it is disabled.
     static platform::TableViewCell* optionCell(platform::TableView* tableView, const platform::IndexPath& indexPath,

@@ -1,13 +1,10 @@
 #include "Controllers/Editors/ZBPostVC.h"
 
-#include "Controllers/Editors/MCDatePickerPopupVC.h"
 #include "Controllers/Editors/ZBPhotoPicker.h"
-#include "Controllers/Editors/ZBPopupCountInputVC.h"
 #include "Model/Fake.h"
 #include "Model/SwiftSandboxer.h"
 #include "Model/ZBCoreData.h"
 #include "Platform/Services/Localization.h"
-#include "Platform/UI/Controls/DatePicker.h"
 #include "Platform/UI/Core/SystemFont.h"
 #include "Themes/ZBColours.h"
 #include "Themes/ZBTheme.h"
@@ -19,8 +16,6 @@
 #include <QDateTime>
 #include <QLocale>
 
-#include <algorithm>
-#include <limits>
 
 using namespace editorLook;
 
@@ -343,43 +338,34 @@ void ZBPostVC::didSelectRowAt(platform::TableView* table, const platform::IndexP
 
 void ZBPostVC::editDate()
 {
-    QPointer<ZBPostVC> self = this;
-    const MCDatePickerPopupVC::Completion done = [self](std::optional<QDateTime> date) {
-        if (!self || !date || !self->fake)
+    askForDate(fake->timestampDate(), [this](double seconds) {
+        if (!fake)
             return;
-        self->fake->setTimestampDate(double(date->toMSecsSinceEpoch()) / 1000.0);
-        self->save();
-    };
-    const QDateTime current = QDateTime::fromMSecsSinceEpoch(qint64(fake->timestampDate() * 1000));
-    MBPopupVC::show<MCDatePickerPopupVC>(QVariantList { current, QVariant::fromValue(platform::DatePicker::Mode::DateAndTime),
-                                                        QVariant::fromValue(done) });
+        fake->setTimestampDate(seconds);
+        save();
+    });
 }
 
 void ZBPostVC::editCount(ZBPostOption option)
 {
-    const auto current = [this, option]() -> qint32 {
-        switch (option) {
-        case ZBPostOption::likes: return fake->likes();
-        case ZBPostOption::shares: return fake->sharesCount();
-        case ZBPostOption::saves: return fake->savesCount();
-        default: return fake->commentsCount();
-        }
-    };
-    QPointer<ZBPostVC> self = this;
-    const ZBPopupCountInputVC::Completion done = [self, option](std::int64_t typed) {
-        if (!self || !self->fake)
+    qint32 current = fake->commentsCount();
+    switch (option) {
+    case ZBPostOption::likes: current = fake->likes(); break;
+    case ZBPostOption::shares: current = fake->sharesCount(); break;
+    case ZBPostOption::saves: current = fake->savesCount(); break;
+    default: break;
+    }
+    askForCount(option.title(), current, [this, option](qint32 count) {
+        if (!fake)
             return;
-        // The counts are 32-bit: a larger number is stored as the largest one.
-        const qint32 count = qint32(std::clamp<std::int64_t>(typed, 0, std::numeric_limits<qint32>::max()));
         switch (option) {
-        case ZBPostOption::likes: self->fake->setLikes(count); break;
-        case ZBPostOption::shares: self->fake->setSharesCount(count); break;
-        case ZBPostOption::saves: self->fake->setSavesCount(count); break;
-        default: self->fake->setCommentsCount(count); break;
+        case ZBPostOption::likes: fake->setLikes(count); break;
+        case ZBPostOption::shares: fake->setSharesCount(count); break;
+        case ZBPostOption::saves: fake->setSavesCount(count); break;
+        default: fake->setCommentsCount(count); break;
         }
-        self->save();
-    };
-    MBPopupVC::show<ZBPopupCountInputVC>(QVariantList { option.title(), qint64(current()), QVariant::fromValue(done) });
+        save();
+    });
 }
 
 void ZBPostVC::editTextOption(ZBPostOption option)
