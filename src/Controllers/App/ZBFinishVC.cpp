@@ -160,10 +160,10 @@ void ZBFinishVC::onSave()
     if (image.isNull())
         return;
     // The check mark shows only once the picture is in the album.
-    library.save(image, [](const QString& path, const QString& error) {
+    // The library has logged why a save failed; the person sees that it did.
+    library.save(image, [](const QString& path, const QString&) {
         if (path.isEmpty()) {
             platform::ProgressHUD::showError(platform::localized("msg_save_failed"));
-            Q_UNUSED(error);
             return;
         }
         platform::ProgressHUD::showSuccess();

@@ -284,9 +284,9 @@ void ZBFakeVC::didSelectRowAt(platform::TableView* table, const platform::IndexP
         showCommentActions(list.at(indexPath.row));
 }
 
-void ZBFakeVC::present(platform::ViewController* sheet)
+void ZBFakeVC::presentSheet(platform::ViewController* sheet)
 {
-    platform::ViewController::present(sheet, true);
+    present(sheet, true);
 }
 
 void ZBFakeVC::chooseAuthor()
@@ -295,7 +295,7 @@ void ZBFakeVC::chooseAuthor()
     if (!fake)
         return;
     QPointer<ZBFakeVC> self = this;
-    present(authorChooser(fake->author(), [self](AuthorPtr author) {
+    presentSheet(authorChooser(fake->author(), [self](AuthorPtr author) {
         if (!self || !self->fake)
             return;
         self->fake->setAuthor(author);
@@ -363,7 +363,7 @@ void ZBFakeVC::showCommentActions(const CommentPtr& comment)
         self->fillScreen();
     }));
     sheet->addAction(AlertAction(platform::localized("b_cancel"), AlertAction::Style::Cancel));
-    present(sheet);
+    presentSheet(sheet);
 }
 
 void ZBFakeVC::onButtonAuthor()
@@ -473,7 +473,7 @@ void ZBFakeVC::presentFinish(const QImage& image, std::function<void()> completi
     finish->view()->setBackgroundColour(Qt::transparent);
     finish->setModalPresentationStyle(ModalPresentationStyle::OverCurrentContext);
     finish->setModalTransitionStyle(ModalTransitionStyle::CrossDissolve);
-    platform::ViewController::present(finish, true, [completion] {
+    present(finish, true, [completion] {
         platform::MainQueue::async([completion] {
             if (completion)
                 completion();

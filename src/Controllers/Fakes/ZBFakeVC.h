@@ -104,7 +104,7 @@ protected:
 
 private:
     void applyState();
-    void present(platform::ViewController* sheet);
+    void presentSheet(platform::ViewController* sheet);
     // The window as the picture shows it; null when there is nothing to render.
     static QImage captureWindow();
 
