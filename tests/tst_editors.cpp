@@ -25,10 +25,10 @@
 #include "Platform/UI/Sheets/PhotoPickerConfiguration.h"
 #include "Platform/UI/Sheets/PhotoPickerController.h"
 #include "Themes/ZBTheme.h"
-#include "Views/MCCellMessageCV.h"
 #include "Views/MBButtonView.h"
-#include "Views/ZBCellReplyCV.h"
+#include "Views/MCCellMessageCV.h"
 #include "Views/ZBCellAuthorCV.h"
+#include "Views/ZBCellReplyCV.h"
 
 #include <QDateTime>
 #include <QLineEdit>

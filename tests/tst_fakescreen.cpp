@@ -450,6 +450,14 @@ private Q_SLOTS:
         QCOMPARE(bubble->maskedCorners(), View::TopRight | View::BottomLeft | View::BottomRight);
     }
 
+    void statesComeFromRawValuesZeroToTwo()
+    {
+        QCOMPARE(fakeScreenStateFromRawValue(0), std::optional(ZBFakeScreenState::normal));
+        QCOMPARE(fakeScreenStateFromRawValue(2), std::optional(ZBFakeScreenState::save));
+        QCOMPARE(fakeScreenStateFromRawValue(3), std::nullopt);
+        QCOMPARE(fakeScreenStateFromRawValue(-1), std::nullopt);
+    }
+
     void nameRules_data()
     {
         QTest::addColumn<QString>("text");

@@ -2,7 +2,6 @@
 
 #include "Controllers/App/AppDelegate.h"
 #include "Controllers/App/NCPhotoLibrary.h"
-#include "Views/ZBNavigationController.h"
 #include "Controllers/App/ZBPromoter.h"
 #include "Controllers/App/ZBTabBarController.h"
 #include "Model/Author.h"
@@ -14,6 +13,7 @@
 #include "Platform/UI/Screens/NavigationBar.h"
 #include "Platform/UI/Screens/TabBar.h"
 #include "Platform/UI/Screens/Window.h"
+#include "Views/ZBNavigationController.h"
 
 #include <QtTest>
 

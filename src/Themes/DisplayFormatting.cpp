@@ -128,6 +128,16 @@ QString tweetDateText(const QDateTime& date)
         + QStringLiteral(" \u2022");
 }
 
+QDateTime momentOf(double seconds)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000));
+}
+
+double secondsOf(const QDateTime& moment)
+{
+    return double(moment.toMSecsSinceEpoch()) / 1000.0;
+}
+
 double noonOfDay(const QDateTime& date)
 {
     const QDateTime noon(date.toLocalTime().date(), QTime(12, 0), Qt::LocalTime);

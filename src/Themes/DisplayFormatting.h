@@ -23,6 +23,9 @@ QString relativeText(const QDateTime& reference, const QDateTime& shown);
 QString monthDayText(const QDateTime& date);
 // The locale's short time without spaces, then its short date: 3:45PM • 3/15/24 •
 QString tweetDateText(const QDateTime& date);
+// The records keep times as seconds since 1970; these turn them into moments and back.
+QDateTime momentOf(double seconds);
+double secondsOf(const QDateTime& moment);
 // Seconds since 1970 of 12:00 local time on the day of `date`.
 double noonOfDay(const QDateTime& date);
 // `text` with its hashtags, mentions and links in the theme's highlight colour; the

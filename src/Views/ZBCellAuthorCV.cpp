@@ -1,7 +1,6 @@
 #include "Views/ZBCellAuthorCV.h"
 
 #include "Platform/UI/Core/Outlet.h"
-#include "Platform/UI/Screens/Window.h"
 #include "Views/MBButtonView.h"
 
 #include "ui_ZBCellAuthorCV.h"
@@ -16,10 +15,4 @@ ZBCellAuthorCV::ZBCellAuthorCV(QWidget* parent)
     contentView()->setClipsToBounds(false);
     if (MBButtonView* container = containerView())
         container->setClipsToBounds(false);
-}
-
-void ZBCellAuthorCV::resizeEvent(QResizeEvent* event)
-{
-    YCCollectionViewCell::resizeEvent(event);
-    platform::activateLayouts(contentView());
 }

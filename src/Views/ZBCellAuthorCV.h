@@ -15,7 +15,4 @@ public:
     explicit ZBCellAuthorCV(QWidget* parent = nullptr);
 
     QPointer<ZBViewAuthor> viewAuthor;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 };

@@ -2,18 +2,18 @@
 
 #include "Controllers/App/ZBFinishVC.h"
 #include "Controllers/App/ZBInitialVC.h"
-#include "Views/ZBNavigationController.h"
 #include "Controllers/App/ZBTabBarController.h"
 #include "Controllers/Editors/MCDatePickerPopupVC.h"
+#include "Controllers/Editors/MCValuePickerPopupVC.h"
 #include "Controllers/Editors/ZBAuhtorsVC.h"
 #include "Controllers/Editors/ZBAuthorVC.h"
 #include "Controllers/Editors/ZBCommentVC.h"
-#include "Controllers/Editors/ZBPostVC.h"
-#include "Controllers/Editors/MCValuePickerPopupVC.h"
 #include "Controllers/Editors/ZBPopupCountInputVC.h"
+#include "Controllers/Editors/ZBPostVC.h"
 #include "Controllers/Editors/ZBTextViewVC.h"
 #include "Platform/Services/Localization.h"
 #include "Platform/UI/Screens/Storyboard.h"
+#include "Views/ZBNavigationController.h"
 
 #include <QCoreApplication>
 

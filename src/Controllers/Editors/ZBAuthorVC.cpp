@@ -6,6 +6,7 @@
 #include "Model/ZBCoreData.h"
 #include "Platform/Services/Localization.h"
 #include "Platform/UI/Core/SystemFont.h"
+#include "Themes/DisplayFormatting.h"
 #include "Views/EditorLook.h"
 #include "Views/MBHapticManager.h"
 
@@ -50,7 +51,7 @@ void ZBAuthorVC::bindOutlets()
 
 void ZBAuthorVC::viewDidLoad()
 {
-    setUpOptionTable(this, this, optionCount);
+    setUpOptionTable(optionCount);
     if (buttonSave) {
         buttonSave->setTitle(platform::localized("b_done"));
         buttonSave->onTap = [this] { onButtonSave(); };
@@ -93,7 +94,7 @@ void ZBAuthorVC::saveAuthor()
     if (!author)
         return;
     if (author->timestamp() == 0)
-        author->setTimestamp(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
+        author->setTimestamp(secondsOf(QDateTime::currentDateTime()));
     author->saveContext();
 }
 
@@ -137,11 +138,6 @@ void ZBAuthorVC::onButtonDelete()
 int ZBAuthorVC::numberOfRowsInSection(platform::TableView*, int)
 {
     return optionCount;
-}
-
-double ZBAuthorVC::heightForRowAt(platform::TableView*, const platform::IndexPath&)
-{
-    return rowHeight;
 }
 
 platform::TableViewCell* ZBAuthorVC::cellForRowAt(platform::TableView* table, const platform::IndexPath& indexPath)

@@ -14,7 +14,7 @@
 // The author editor: the badge on top, five rows (avatar, remove the avatar, name,
 // subtitle, verified) and two buttons. Picture and verified changes are saved at
 // once; name and subtitle wait for the next save.
-class ZBAuthorVC : public ZBEditorVC, public platform::TableViewDataSource, public platform::TableViewDelegate
+class ZBAuthorVC : public ZBEditorVC
 {
     Q_OBJECT
 
@@ -41,7 +41,6 @@ public:
     int numberOfRowsInSection(platform::TableView* tableView, int section) override;
     platform::TableViewCell* cellForRowAt(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
     void didSelectRowAt(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
-    double heightForRowAt(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
 
 protected:
     void loadView(platform::View* view) override;

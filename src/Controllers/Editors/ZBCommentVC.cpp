@@ -10,6 +10,7 @@
 #include "Platform/UI/Core/SystemFont.h"
 #include "Platform/UI/Screens/NavigationController.h"
 #include "Platform/UI/Sheets/AlertController.h"
+#include "Themes/DisplayFormatting.h"
 #include "Themes/ZBColours.h"
 #include "Views/EditorLook.h"
 #include "Views/ZBButtonAdd.h"
@@ -33,11 +34,6 @@ const QString addTileIdentifier = QStringLiteral("Cell");
 constexpr double replyCardTop = 80;
 constexpr double commentCardTop = 20;
 
-QDateTime dateOf(double seconds)
-{
-    return QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000));
-}
-
 YCCollectionViewCell* makeAddTile()
 {
     auto* cell = new YCCollectionViewCell;
@@ -45,6 +41,21 @@ YCCollectionViewCell* makeAddTile()
     layout.setupUi(cell->contentView());
     layout.imageViewAdd->setTintColour(Qt::white);
     return cell;
+}
+} // namespace
+
+namespace {
+// Creation order: the store numbers records as they are first saved; one not yet
+// saved is the newest.
+QList<CommentPtr> inCreationOrder(QList<CommentPtr> replies)
+{
+    const auto order = [](const CommentPtr& reply) {
+        const qint64 number = reply->recordNumber();
+        return number > 0 ? number : std::numeric_limits<qint64>::max();
+    };
+    std::stable_sort(replies.begin(), replies.end(),
+                     [&](const CommentPtr& a, const CommentPtr& b) { return order(a) < order(b); });
+    return replies;
 }
 } // namespace
 
@@ -119,7 +130,7 @@ void ZBCommentVC::viewDidLoad()
         labelContent->setFont(platform::SystemFont::regular(summaryTextSize));
         labelContent->setNumberOfLines(0);
     }
-    setUpOptionTable(this, this, optionCount);
+    setUpOptionTable(optionCount);
     if (collectionView) {
         collectionView->registerCell(platform::classIdentifier<ZBCellReplyCV>(), [] { return new ZBCellReplyCV; });
         collectionView->registerCell(addTileIdentifier, &makeAddTile);
@@ -149,7 +160,7 @@ void ZBCommentVC::viewDidLoad()
     if (!comment) {
         comment = Comment::insert(ZBCoreData::shared().managedObjectContext());
         if (comment)
-            comment->setTimestamp(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
+            comment->setTimestamp(secondsOf(QDateTime::currentDateTime()));
     }
     if (constraintViewCommentTop)
         constraintViewCommentTop->setConstant(replyComment ? replyCardTop : commentCardTop);
@@ -168,20 +179,6 @@ void ZBCommentVC::viewWillLayoutSubviews()
     fitUnderBars(scrollView, constraintScrollViewTop, constraintScrollViewBottom);
 }
 
-QList<CommentPtr> ZBCommentVC::replies() const
-{
-    QList<CommentPtr> list = comment ? comment->replies() : QList<CommentPtr>();
-    // Creation order: the store numbers records as they are first saved; one not yet
-    // saved is the newest.
-    const auto order = [](const CommentPtr& reply) {
-        const qint64 number = reply->recordNumber();
-        return number > 0 ? number : std::numeric_limits<qint64>::max();
-    };
-    std::stable_sort(list.begin(), list.end(),
-                     [&](const CommentPtr& a, const CommentPtr& b) { return order(a) < order(b); });
-    return list;
-}
-
 void ZBCommentVC::updateCommentInfo()
 {
     const AuthorPtr parentAuthor = replyComment ? replyComment->author() : nullptr;
@@ -198,13 +195,14 @@ void ZBCommentVC::updateCommentInfo()
         viewAuthor->updateAuthorInfo();
     }
     if (labelDate)
-        labelDate->setText(QLocale().toString(dateOf(comment->timestamp()), QLocale::ShortFormat));
+        labelDate->setText(QLocale().toString(momentOf(comment->timestamp()), QLocale::ShortFormat));
     if (labelContent)
         labelContent->setText(comment->text().value_or(platform::localized("t_no_text")));
     if (viewInfoLikes && viewInfoLikes->labelValue)
         viewInfoLikes->labelValue->setText(QString::number(comment->likes()));
     if (viewInfoShares && viewInfoShares->labelValue)
         viewInfoShares->labelValue->setText(QString::number(comment->reposts()));
+    m_replies = inCreationOrder(comment->replies());
     if (collectionView)
         collectionView->reloadData();
     if (tableView)
@@ -249,11 +247,6 @@ void ZBCommentVC::onButtonDelete()
 int ZBCommentVC::numberOfRowsInSection(platform::TableView*, int)
 {
     return optionCount;
-}
-
-double ZBCommentVC::heightForRowAt(platform::TableView*, const platform::IndexPath&)
-{
-    return rowHeight;
 }
 
 platform::TableViewCell* ZBCommentVC::cellForRowAt(platform::TableView* table, const platform::IndexPath& indexPath)
@@ -333,18 +326,17 @@ void ZBCommentVC::editCount(Options option)
 
 int ZBCommentVC::numberOfItemsInSection(platform::CollectionView*, int)
 {
-    return int(replies().size()) + 1;
+    return int(m_replies.size()) + 1;
 }
 
 platform::CollectionViewCell* ZBCommentVC::cellForItemAt(platform::CollectionView* collection,
                                                          const platform::IndexPath& indexPath)
 {
-    const QList<CommentPtr> list = replies();
     YCCollectionViewCell* cell = nullptr;
-    if (indexPath.item() < list.size()) {
+    if (indexPath.item() < m_replies.size()) {
         auto* reply = static_cast<ZBCellReplyCV*>(
             collection->dequeueReusableCell(platform::classIdentifier<ZBCellReplyCV>(), indexPath));
-        reply->setComment(list.at(indexPath.item()));
+        reply->setComment(m_replies.at(indexPath.item()));
         cell = reply;
     } else {
         cell = static_cast<YCCollectionViewCell*>(collection->dequeueReusableCell(addTileIdentifier, indexPath));
@@ -355,7 +347,7 @@ platform::CollectionViewCell* ZBCommentVC::cellForItemAt(platform::CollectionVie
 
 QSizeF ZBCommentVC::sizeForItemAt(platform::CollectionView*, const platform::IndexPath& indexPath)
 {
-    const bool reply = indexPath.item() < replies().size();
+    const bool reply = indexPath.item() < m_replies.size();
     return QSizeF(reply ? replyItemWidth : stripItemHeight, stripItemHeight);
 }
 
@@ -367,9 +359,8 @@ void ZBCommentVC::cellDidTap(YCCollectionViewCell* cell)
     if (!path)
         return;
     tapFeedback();
-    const QList<CommentPtr> list = replies();
-    if (path->item() < list.size())
-        showReplySheet(list.at(path->item()));
+    if (path->item() < m_replies.size())
+        showReplySheet(m_replies.at(path->item()));
     else
         openReply(nullptr);
 }

@@ -20,8 +20,6 @@
 // answers), its author, text, date and counts, and the strip of its own replies,
 // each opened in an editor like this one. Every change is saved as it is made.
 class ZBCommentVC : public ZBEditorVC,
-                    public platform::TableViewDataSource,
-                    public platform::TableViewDelegate,
                     public platform::CollectionViewDataSource,
                     public platform::CollectionViewDelegate,
                     public YCCollectionViewCellDelegate
@@ -59,8 +57,8 @@ public:
     static ZBCommentVC* openEditor(CommentPtr comment, CommentPtr replyComment, Completion completion);
 
     void updateCommentInfo();
-    // The replies in the strip, oldest first.
-    QList<CommentPtr> replies() const;
+    // The replies in the strip, oldest first, as of the last updateCommentInfo().
+    const QList<CommentPtr>& replies() const { return m_replies; }
 
     void onButtonSave();
     void onButtonDelete();
@@ -68,7 +66,6 @@ public:
     int numberOfRowsInSection(platform::TableView* tableView, int section) override;
     platform::TableViewCell* cellForRowAt(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
     void didSelectRowAt(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
-    double heightForRowAt(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
 
     int numberOfItemsInSection(platform::CollectionView* collectionView, int section) override;
     platform::CollectionViewCell* cellForItemAt(platform::CollectionView* collectionView,
@@ -94,4 +91,6 @@ private:
     void editCount(Options option);
     void openReply(const CommentPtr& reply);
     void showReplySheet(const CommentPtr& reply);
+
+    QList<CommentPtr> m_replies;
 };

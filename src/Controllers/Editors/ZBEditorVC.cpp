@@ -15,6 +15,7 @@
 #include "Platform/UI/Screens/Storyboard.h"
 #include "Platform/UI/Screens/Window.h"
 #include "Platform/UI/Sheets/AlertController.h"
+#include "Themes/DisplayFormatting.h"
 #include "Themes/ZBColours.h"
 #include "Views/EditorLook.h"
 #include "Views/MBHapticManager.h"
@@ -157,12 +158,16 @@ QList<platform::View*> ZBEditorVC::buttons() const
     return views;
 }
 
-void ZBEditorVC::setUpOptionTable(platform::TableViewDataSource* dataSource, platform::TableViewDelegate* delegate,
-                                  int rows)
+double ZBEditorVC::heightForRowAt(platform::TableView*, const platform::IndexPath&)
+{
+    return rowHeight;
+}
+
+void ZBEditorVC::setUpOptionTable(int rows)
 {
     if (tableView) {
-        tableView->setDataSource(dataSource);
-        tableView->setDelegate(delegate);
+        tableView->setDataSource(this);
+        tableView->setDelegate(this);
         tableView->setScrollEnabled(false);
         tableView->setEstimatedRowHeight(rowHeight);
         tableView->setRowHeight(platform::TableView::automaticDimension);
@@ -333,11 +338,10 @@ void ZBEditorVC::askForDate(double seconds, std::function<void(double seconds)> 
     QPointer<ZBEditorVC> self = this;
     const MCDatePickerPopupVC::Completion done = [self, chosen](std::optional<QDateTime> date) {
         if (self && date && chosen)
-            chosen(double(date->toMSecsSinceEpoch()) / 1000.0);
+            chosen(secondsOf(*date));
     };
-    const QDateTime current = QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000));
     MBPopupVC::show<MCDatePickerPopupVC>(
-        QVariantList { current, QVariant::fromValue(platform::DatePicker::Mode::DateAndTime), QVariant::fromValue(done) });
+        QVariantList { momentOf(seconds), QVariant::fromValue(platform::DatePicker::Mode::DateAndTime), QVariant::fromValue(done) });
 }
 
 void ZBEditorVC::askForCount(const QString& title, qint32 current, std::function<void(qint32 count)> chosen)

@@ -3,6 +3,8 @@
 #include "Platform/UI/Core/View.h"
 #include "Platform/UI/Lists/IndexPath.h"
 #include "Platform/UI/Lists/TableViewCell.h"
+#include "Platform/UI/Lists/TableViewDataSource.h"
+#include "Platform/UI/Lists/TableViewDelegate.h"
 #include "Platform/UI/Screens/Storyboard.h"
 #include "Platform/UI/Screens/ViewController.h"
 
@@ -19,8 +21,6 @@ namespace platform {
 class LayoutConstraint;
 class ScrollView;
 class TableView;
-class TableViewDataSource;
-class TableViewDelegate;
 }
 class ZBButtonAdd;
 
@@ -28,7 +28,7 @@ class ZBButtonAdd;
 // screen inside their own navigation bar (hidden, so that the text screen can show
 // it), their card slides in from above while the rows and buttons fade in, every
 // change is saved as it is made, and they leave the same way they came.
-class ZBEditorVC : public platform::ViewController
+class ZBEditorVC : public platform::ViewController, public platform::TableViewDataSource, public platform::TableViewDelegate
 {
     Q_OBJECT
 
@@ -47,6 +47,9 @@ public:
     {
         return platform::StatusBarStyle::LightContent;
     }
+
+    // Every option row is one fixed height, so the table is as tall as its rows say.
+    double heightForRowAt(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
 
     // A text typed for a record field: trimmed at both ends, absent when nothing is left.
     static std::optional<QString> trimmedText(const QString& text);
@@ -87,7 +90,7 @@ protected:
     bool beginReport() { return !std::exchange(m_reported, true); }
     // The option rows: one section of `rows` rows of fixed height, sized to fit
     // them, scrolled with the screen rather than on their own.
-    void setUpOptionTable(platform::TableViewDataSource* dataSource, platform::TableViewDelegate* delegate, int rows);
+    void setUpOptionTable(int rows);
 
     // The alert of a destructive action: "b_delete" runs `onDelete`, "b_cancel" nothing.
     void confirmDeletion(const char* titleKey, const char* messageKey, std::function<void()> onDelete);

@@ -6,6 +6,7 @@
 #include "Model/ZBCoreData.h"
 #include "Platform/Services/Localization.h"
 #include "Platform/UI/Core/SystemFont.h"
+#include "Themes/DisplayFormatting.h"
 #include "Themes/ZBColours.h"
 #include "Themes/ZBTheme.h"
 #include "Views/EditorLook.h"
@@ -85,7 +86,7 @@ QList<ZBPostOption> ZBPostVC::options() const
 
 void ZBPostVC::viewDidLoad()
 {
-    setUpOptionTable(this, this, int(options().size()));
+    setUpOptionTable(int(options().size()));
     for (platform::View* card : { static_cast<platform::View*>(viewPostInfo), viewPicture.data() }) {
         if (card)
             card->setCornerRadius(cardCornerRadius);
@@ -187,7 +188,7 @@ void ZBPostVC::updatePostInfo()
     if (labelName)
         labelName->setText(fake->name().value_or(platform::localized("t_no_name")));
     if (labelDate)
-        labelDate->setText(QLocale().toString(QDateTime::fromMSecsSinceEpoch(qint64(fake->timestampDate() * 1000)),
+        labelDate->setText(QLocale().toString(momentOf(fake->timestampDate()),
                                               QLocale::ShortFormat));
     if (labelPost)
         labelPost->setText(fake->post().value_or(platform::localized("t_no_content")));
@@ -293,11 +294,6 @@ void ZBPostVC::onButtonDeleteLink()
 int ZBPostVC::numberOfRowsInSection(platform::TableView*, int)
 {
     return int(options().size());
-}
-
-double ZBPostVC::heightForRowAt(platform::TableView*, const platform::IndexPath&)
-{
-    return rowHeight;
 }
 
 platform::TableViewCell* ZBPostVC::cellForRowAt(platform::TableView* table, const platform::IndexPath& indexPath)

@@ -19,7 +19,7 @@
 
 // The post editor: a summary card of the post, its four counts, the option rows its
 // theme offers, and "Done" and "Delete". Every change is saved the moment it is made.
-class ZBPostVC : public ZBEditorVC, public platform::TableViewDataSource, public platform::TableViewDelegate
+class ZBPostVC : public ZBEditorVC
 {
     Q_OBJECT
 
@@ -67,7 +67,6 @@ public:
     int numberOfRowsInSection(platform::TableView* tableView, int section) override;
     platform::TableViewCell* cellForRowAt(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
     void didSelectRowAt(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
-    double heightForRowAt(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
 
 protected:
     void loadView(platform::View* view) override;

@@ -3,24 +3,17 @@
 #include "Model/Author.h"
 #include "Model/Comment.h"
 #include "Model/Fake.h"
-#include "Model/SwiftSandboxer.h"
-#include "Platform/Services/ImageCatalogue.h"
 #include "Platform/Services/Localization.h"
 #include "Platform/UI/Core/Outlet.h"
 #include "Platform/UI/Core/SystemFont.h"
 #include "Themes/DisplayFormatting.h"
 #include "Themes/RecordHighlighting.h"
-#include "Themes/ZBTheme.h"
+#include "Views/AvatarPicture.h"
 
 #include <QDateTime>
 
 namespace {
 constexpr double nameFontSize = 15;
-
-QDateTime momentOf(double seconds)
-{
-    return QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000));
-}
 } // namespace
 
 ZBCellComment::ZBCellComment(QWidget* parent)
@@ -42,13 +35,7 @@ void ZBCellComment::awakeFromLayout()
     bind(imageViewReposts, "imageViewReposts");
     bind(labelReposts, "labelReposts");
     bind(viewComment, "viewComment");
-    if (viewAvatar)
-        viewAvatar->setCornerRadius(viewAvatar->minimumHeight() / 2.0);
-    if (imageViewAvatar) {
-        imageViewAvatar->setContentMode(platform::ImageView::ContentMode::ScaleAspectFill);
-        imageViewAvatar->setCornerRadius(imageViewAvatar->minimumHeight() / 2.0);
-        imageViewAvatar->setClipsToBounds(true);
-    }
+    AvatarPicture::makeRound(imageViewAvatar, viewAvatar);
     if (labelMessage)
         labelMessage->setNumberOfLines(0);
 }
@@ -71,16 +58,7 @@ void ZBCellComment::fillComment()
         labelMessage->setAttributedText(highlightedText(*comment));
     if (imageViewVerified)
         imageViewVerified->setVisible(author && author->verified());
-    if (imageViewAvatar) {
-        const std::optional<QString> avatar = author ? author->avatar() : std::nullopt;
-        QImage picture = avatar ? SwiftSandboxer::loadImage(*avatar) : QImage();
-        if (!picture.isNull())
-            imageViewAvatar->setImage(picture);
-        else if (const std::optional<ZBTheme> theme = post ? ZBTheme::fromRawValue(post->themeId()) : std::nullopt)
-            imageViewAvatar->setImageNamed(theme->avatarPlaceholderName());
-        else
-            imageViewAvatar->setImageNamed(QStringLiteral("im_avatar_placeholder"));
-    }
+    AvatarPicture::show(imageViewAvatar, author, post);
     if (labelLikes)
         labelLikes->setText(QString::number(comment ? comment->likes() : 0));
     if (labelReposts)

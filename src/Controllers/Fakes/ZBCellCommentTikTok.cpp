@@ -27,7 +27,7 @@ void ZBCellCommentTikTok::fillComment()
 {
     ZBCellComment::fillComment();
     if (labelDate && comment)
-        labelDate->setText(monthDayText(QDateTime::fromMSecsSinceEpoch(qint64(comment->timestamp() * 1000))));
+        labelDate->setText(monthDayText(momentOf(comment->timestamp())));
     if (labelLikes)
         labelLikes->setVisible(comment && comment->likes() != 0);
     const bool creator = isByCreator();

@@ -18,6 +18,7 @@
 #include "Themes/DisplayFormatting.h"
 #include "Themes/RecordHighlighting.h"
 #include "Themes/ZBTheme.h"
+#include "Views/AvatarPicture.h"
 #include "Views/MBHapticManager.h"
 #include "Views/RunAfter.h"
 #include "Views/ZBCellText.h"
@@ -33,11 +34,6 @@ double& exportScale()
 {
     static double scale = 3;
     return scale;
-}
-
-QDateTime momentOf(double seconds)
-{
-    return QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000));
 }
 
 void setAlphaOf(const QList<platform::View*>& views, double alpha)
@@ -146,13 +142,7 @@ void ZBFakeVC::viewDidLoad()
                 table->completionBlock(size);
         });
     }
-    if (imageViewAvatar) {
-        imageViewAvatar->setContentMode(platform::ImageView::ContentMode::ScaleAspectFill);
-        imageViewAvatar->setCornerRadius(imageViewAvatar->minimumHeight() / 2.0);
-        imageViewAvatar->setClipsToBounds(true);
-    }
-    if (viewAvatar)
-        viewAvatar->setCornerRadius(viewAvatar->minimumHeight() / 2.0);
+    AvatarPicture::makeRound(imageViewAvatar, viewAvatar);
     if (buttonPreview) {
         buttonPreview->setTitle(platform::localized("b_preview"));
         buttonPreview->onTap = [this] { onButtonPreview(); };
@@ -189,15 +179,7 @@ void ZBFakeVC::fillAuthor()
         labelAuthorTitle->setText((author ? author->subtitle() : std::nullopt).value_or(platform::localized("t_no_title")));
     if (imageViewVerified)
         imageViewVerified->setVisible(author && author->verified());
-    if (imageViewAvatar) {
-        const std::optional<QString> avatar = author ? author->avatar() : std::nullopt;
-        const QImage picture = avatar ? SwiftSandboxer::loadImage(*avatar) : QImage();
-        const std::optional<ZBTheme> theme = ZBTheme::fromRawValue(fake->themeId());
-        if (!picture.isNull())
-            imageViewAvatar->setImage(picture);
-        else
-            imageViewAvatar->setImageNamed(theme ? theme->avatarPlaceholderName() : QStringLiteral("im_avatar_placeholder"));
-    }
+    AvatarPicture::show(imageViewAvatar, author, fake);
 }
 
 void ZBFakeVC::fillPost()
@@ -238,13 +220,10 @@ void ZBFakeVC::fillScreen()
         return;
     fillAuthor();
     fillPost();
+    // Sorted once here, not for every row the table asks about.
+    m_comments = fake->sortedComments();
     if (tableView)
         tableView->reloadData();
-}
-
-QList<CommentPtr> ZBFakeVC::comments() const
-{
-    return fake ? fake->sortedComments() : QList<CommentPtr>();
 }
 
 int ZBFakeVC::numberOfSections(platform::TableView*)
@@ -252,19 +231,18 @@ int ZBFakeVC::numberOfSections(platform::TableView*)
     // The placeholder row belongs to editing; the preview and the picture leave it out.
     if (m_state == ZBFakeScreenState::normal)
         return 1;
-    return comments().isEmpty() ? 0 : 1;
+    return m_comments.isEmpty() ? 0 : 1;
 }
 
 int ZBFakeVC::numberOfRowsInSection(platform::TableView*, int)
 {
-    return std::max<int>(1, int(comments().size()));
+    return std::max<int>(1, int(m_comments.size()));
 }
 
 platform::TableViewCell* ZBFakeVC::cellForRowAt(platform::TableView* table, const platform::IndexPath& indexPath)
 {
-    const QList<CommentPtr> list = comments();
-    if (indexPath.row < list.size())
-        return commentCell(list.at(indexPath.row), table, indexPath);
+    if (indexPath.row < m_comments.size())
+        return commentCell(m_comments.at(indexPath.row), table, indexPath);
     auto* placeholder = static_cast<ZBCellText*>(table->dequeueReusableCell(placeholderCellIdentifier, indexPath));
     if (placeholder->label)
         placeholder->label->setText(platform::localized("t_no_comments"));
@@ -279,9 +257,8 @@ platform::TableViewCell* ZBFakeVC::commentCell(const CommentPtr&, platform::Tabl
 void ZBFakeVC::didSelectRowAt(platform::TableView* table, const platform::IndexPath& indexPath)
 {
     table->deselectRow(indexPath, true);
-    const QList<CommentPtr> list = comments();
-    if (indexPath.row < list.size())
-        showCommentActions(list.at(indexPath.row));
+    if (indexPath.row < m_comments.size())
+        showCommentActions(m_comments.at(indexPath.row));
 }
 
 void ZBFakeVC::presentSheet(platform::ViewController* sheet)

@@ -89,8 +89,8 @@ public:
     void onButtonSave();
     void onButtonClose();
 
-    // The post's top-level comments, oldest first.
-    QList<CommentPtr> comments() const;
+    // The post's top-level comments, oldest first, as of the last fillScreen().
+    const QList<CommentPtr>& comments() const { return m_comments; }
 
     int numberOfSections(platform::TableView* tableView) override;
     int numberOfRowsInSection(platform::TableView* tableView, int section) override;
@@ -109,4 +109,5 @@ private:
     static QImage captureWindow();
 
     ZBFakeScreenState m_state = ZBFakeScreenState::normal;
+    QList<CommentPtr> m_comments;
 };
