@@ -99,8 +99,9 @@ private Q_SLOTS:
 
         const QList<QWidget*> stack = stage.window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         const qsizetype hud = stack.indexOf(ProgressHUD::current());
-        QCOMPARE(stack.indexOf(stage.window.statusBar()), stack.size() - 1);
-        QCOMPARE(hud, stack.size() - 2);
+        QCOMPARE(stack.indexOf(stage.window.statusBar()), stack.size() - 2);
+        QCOMPARE(stack.indexOf(stage.window.homeIndicator()), stack.size() - 1);
+        QCOMPARE(hud, stack.size() - 3);
         const QImage picture = stage.window.renderImage(1);
         QVERIFY(picture.pixelColor(stage.centre() + QPoint(-45, -45)).lightness() < 90);
         Animator::waitUntilIdle();

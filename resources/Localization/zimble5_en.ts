@@ -413,5 +413,77 @@
         <source>%1 Likes</source>
         <translation>%1 Likes</translation>
     </message>
+    <message id="b_edit_post">
+        <source>Post</source>
+        <translation>Post</translation>
+    </message>
+    <message id="b_add_comment">
+        <source>+ Comment</source>
+        <translation>+ Comment</translation>
+    </message>
+    <message id="t_share">
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message id="t_send">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="t_repost">
+        <source>Repost</source>
+        <translation>Repost</translation>
+    </message>
+    <message id="t_write_comment">
+        <source>Write a comment…</source>
+        <translation>Write a comment…</translation>
+    </message>
+    <message id="t_shares_count">
+        <source>%1 shares</source>
+        <translation>%1 shares</translation>
+    </message>
+    <message id="t_most_relevant">
+        <source>Most relevant</source>
+        <translation>Most relevant</translation>
+    </message>
+    <message id="t_tweet">
+        <source>Post</source>
+        <translation>Post</translation>
+    </message>
+    <message id="t_tweet_reply">
+        <source>Post your reply</source>
+        <translation>Post your reply</translation>
+    </message>
+    <message id="t_retweets">
+        <source>%1 Reposts</source>
+        <translation>%1 Reposts</translation>
+    </message>
+    <message id="t_retweets_quote">
+        <source>%1 Quotes</source>
+        <translation>%1 Quotes</translation>
+    </message>
+    <message id="t_tw_views">
+        <source>View post engagements</source>
+        <translation>View post engagements</translation>
+    </message>
+    <message id="t_post">
+        <source>Posts</source>
+        <translation>Posts</translation>
+    </message>
+    <message id="t_add_comment">
+        <source>Add a comment…</source>
+        <translation>Add a comment…</translation>
+    </message>
+    <message id="t_follow">
+        <source>Follow</source>
+        <translation>Follow</translation>
+    </message>
+    <message id="t_comments_count">
+        <source>%1 comments</source>
+        <translation>%1 comments</translation>
+    </message>
+    <message id="t_search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
 </context>
 </TS>

@@ -11,8 +11,10 @@ namespace AvatarPicture {
 void makeRound(platform::ImageView* picture, platform::View* ring)
 {
     if (picture) {
+        // A picture that fills its ring takes the ring's fixed size.
+        const int height = picture->minimumHeight() > 0 ? picture->minimumHeight() : (ring ? ring->minimumHeight() : 0);
         picture->setContentMode(platform::ImageView::ContentMode::ScaleAspectFill);
-        picture->setCornerRadius(picture->minimumHeight() / 2.0);
+        picture->setCornerRadius(height / 2.0);
         picture->setClipsToBounds(true);
     }
     if (ring)

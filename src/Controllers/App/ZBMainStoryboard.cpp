@@ -11,6 +11,10 @@
 #include "Controllers/Editors/ZBPopupCountInputVC.h"
 #include "Controllers/Editors/ZBPostVC.h"
 #include "Controllers/Editors/ZBTextViewVC.h"
+#include "Controllers/Fakes/ZBFakeFacebookVC.h"
+#include "Controllers/Fakes/ZBFakeInstagramVC.h"
+#include "Controllers/Fakes/ZBFakeLinedInVC.h"
+#include "Controllers/Fakes/ZBFakeTwitterVC.h"
 #include "Platform/Services/Localization.h"
 #include "Platform/UI/Screens/Storyboard.h"
 #include "Views/ZBNavigationController.h"
@@ -57,6 +61,10 @@ void ZBMainStoryboard::registerScreens(platform::Storyboard* storyboard)
     storyboard->registerScreen<ZBCommentVC>();
     storyboard->registerScreen<ZBFinishVC>();
     storyboard->registerScreen<ZBAuhtorsVC>();
+    storyboard->registerScreen<ZBFakeFacebookVC>();
+    storyboard->registerScreen<ZBFakeTwitterVC>();
+    storyboard->registerScreen<ZBFakeInstagramVC>();
+    storyboard->registerScreen<ZBFakeLinedInVC>();
     storyboard->setInitialScreen(platform::classIdentifier<ZBInitialVC>());
 }
 

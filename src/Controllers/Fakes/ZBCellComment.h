@@ -6,6 +6,7 @@
 #include "Platform/UI/Core/Outlet.h"
 #include "Platform/UI/Core/View.h"
 #include "Platform/UI/Lists/TableViewCell.h"
+#include "Views/TextStyle.h"
 
 #include <QPointer>
 
@@ -46,6 +47,15 @@ public:
     static QString atName(const QString& text);
 
 protected:
+    // Sets up the theme's layout in the content view, styles its texts and wakes the cell.
+    template <typename Layout>
+    void setUpLayout(const TextStyles& styles)
+    {
+        Layout layout;
+        layout.setupUi(contentView());
+        TextStyle::applyToLayout(contentView(), styles);
+        awakeFromLayout();
+    }
     template <typename T>
     void bind(QPointer<T>& outlet, const char* name)
     {

@@ -1,7 +1,10 @@
 #include "Controllers/Fakes/ZBCellCommentFb.h"
 
+#include "Controllers/Fakes/FacebookLook.h"
 #include "Model/Comment.h"
 #include "Platform/Services/Localization.h"
+
+#include "ui_ZBCellCommentFb.h"
 
 namespace {
 constexpr double bubbleCornerRadius = 20;
@@ -10,6 +13,7 @@ constexpr double bubbleCornerRadius = 20;
 ZBCellCommentFb::ZBCellCommentFb(QWidget* parent)
     : ZBCellComment(parent)
 {
+    setUpLayout<Ui::ZBCellCommentFb>(facebookLook::textStyles());
 }
 
 void ZBCellCommentFb::awakeFromLayout()

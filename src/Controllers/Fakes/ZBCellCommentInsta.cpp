@@ -1,11 +1,15 @@
 #include "Controllers/Fakes/ZBCellCommentInsta.h"
 
+#include "Controllers/Fakes/InstagramLook.h"
 #include "Model/Comment.h"
 #include "Platform/Services/Localization.h"
+
+#include "ui_ZBCellCommentInsta.h"
 
 ZBCellCommentInsta::ZBCellCommentInsta(QWidget* parent)
     : ZBCellComment(parent)
 {
+    setUpLayout<Ui::ZBCellCommentInsta>(instagramLook::textStyles());
 }
 
 void ZBCellCommentInsta::fillComment()

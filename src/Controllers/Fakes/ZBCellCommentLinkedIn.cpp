@@ -1,6 +1,9 @@
 #include "Controllers/Fakes/ZBCellCommentLinkedIn.h"
 
+#include "Controllers/Fakes/LinkedInLook.h"
 #include "Platform/Services/Localization.h"
+
+#include "ui_ZBCellCommentLinkedIn.h"
 
 namespace {
 constexpr double bubbleCornerRadius = 10;
@@ -9,6 +12,7 @@ constexpr double bubbleCornerRadius = 10;
 ZBCellCommentLinkedIn::ZBCellCommentLinkedIn(QWidget* parent)
     : ZBCellComment(parent)
 {
+    setUpLayout<Ui::ZBCellCommentLinkedIn>(linkedInLook::textStyles());
 }
 
 void ZBCellCommentLinkedIn::awakeFromLayout()

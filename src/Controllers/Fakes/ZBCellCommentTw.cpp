@@ -1,13 +1,17 @@
 #include "Controllers/Fakes/ZBCellCommentTw.h"
 
+#include "Controllers/Fakes/TwitterLook.h"
 #include "Model/Author.h"
 #include "Model/Comment.h"
 #include "Model/Fake.h"
 #include "Platform/Services/Localization.h"
 
+#include "ui_ZBCellCommentTw.h"
+
 ZBCellCommentTw::ZBCellCommentTw(QWidget* parent)
     : ZBCellComment(parent)
 {
+    setUpLayout<Ui::ZBCellCommentTw>(twitterLook::textStyles());
 }
 
 void ZBCellCommentTw::awakeFromLayout()

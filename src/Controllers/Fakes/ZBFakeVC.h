@@ -8,6 +8,7 @@
 #include "Platform/UI/Core/LayoutConstraint.h"
 #include "Platform/UI/Lists/TableViewDataSource.h"
 #include "Platform/UI/Lists/TableViewDelegate.h"
+#include "Platform/UI/Screens/Storyboard.h"
 #include "Views/MBTableView.h"
 #include "Views/ZBButtonAdd.h"
 
@@ -101,6 +102,32 @@ protected:
     void bindOutlets() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+
+    // Sets up the theme's layout in the view and makes its container the scrolling content.
+    template <typename Layout>
+    void setUpLayout(platform::View* root)
+    {
+        Layout layout;
+        layout.setupUi(root);
+        layout.scrollView->setContentView(layout.viewContainer);
+    }
+    // Lets the table make the theme's comment cells, under their class name.
+    template <typename Cell>
+    void registerCommentCell()
+    {
+        if (tableView)
+            tableView->registerCell(platform::classIdentifier<Cell>(), [] { return new Cell; });
+    }
+    // The theme's comment cell for a row, reused when it can be and filled with the comment.
+    template <typename Cell>
+    platform::TableViewCell* filledCommentCell(const CommentPtr& comment, platform::TableView* table,
+                                               const platform::IndexPath& indexPath)
+    {
+        auto* cell = static_cast<Cell*>(table->dequeueReusableCell(platform::classIdentifier<Cell>(), indexPath));
+        cell->comment = comment;
+        cell->fillComment();
+        return cell;
+    }
 
 private:
     void applyState();

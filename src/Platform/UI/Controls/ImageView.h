@@ -13,6 +13,8 @@ class ImageView : public View
     Q_OBJECT
     // Lets layout files name a catalogue picture.
     Q_PROPERTY(QString imageName READ imageName WRITE setImageName)
+    // Lets layout files colour a template icon.
+    Q_PROPERTY(QColor tintColour READ tintColour WRITE setTintColour)
 
 public:
     enum class ContentMode { ScaleAspectFill, ScaleAspectFit, ScaleToFill, Center };

@@ -12,6 +12,8 @@ namespace platform {
 class Label : public View
 {
     Q_OBJECT
+    // Lets layout files give a label a fixed text that needs no translation (a separator).
+    Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
     explicit Label(QWidget* parent = nullptr);

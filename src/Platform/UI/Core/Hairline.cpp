@@ -4,16 +4,33 @@
 
 namespace platform {
 
+Hairline::Hairline(QWidget* parent)
+    : Hairline(Qt::Horizontal, QColor(0, 0, 0, 30), parent)
+{
+}
+
 Hairline::Hairline(Qt::Orientation orientation, const QColor& colour, QWidget* parent)
     : View(parent)
-    , m_orientation(orientation)
     , m_colour(colour)
 {
     setUserInteractionEnabled(false);
-    if (orientation == Qt::Horizontal)
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    else
+    setVertical(orientation == Qt::Vertical);
+}
+
+void Hairline::setColour(const QColor& colour)
+{
+    m_colour = colour;
+    update();
+}
+
+void Hairline::setVertical(bool vertical)
+{
+    m_orientation = vertical ? Qt::Vertical : Qt::Horizontal;
+    if (vertical)
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    else
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    update();
 }
 
 QSize Hairline::sizeHint() const

@@ -9,9 +9,18 @@ namespace platform {
 class Hairline : public View
 {
     Q_OBJECT
+    // Layout files draw a separator by naming its colour; a vertical one says so.
+    Q_PROPERTY(QColor colour READ colour WRITE setColour)
+    Q_PROPERTY(bool vertical READ isVertical WRITE setVertical)
 
 public:
-    explicit Hairline(Qt::Orientation orientation, const QColor& colour, QWidget* parent = nullptr);
+    explicit Hairline(QWidget* parent = nullptr);
+    Hairline(Qt::Orientation orientation, const QColor& colour, QWidget* parent = nullptr);
+
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor& colour);
+    bool isVertical() const { return m_orientation == Qt::Vertical; }
+    void setVertical(bool vertical);
 
     QSize sizeHint() const override;
 

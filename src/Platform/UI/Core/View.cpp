@@ -63,6 +63,7 @@ void View::setAlpha(double alpha)
     alpha = std::clamp(alpha, 0.0, 1.0);
     const double from = m_presentedAlpha;
     m_alpha = alpha;
+    updateHitTesting();
     Animator::animateProperty(this, "alpha", [this, from, alpha](double t) {
         m_presentedAlpha = from + (alpha - from) * t;
         updateLayer();
@@ -87,12 +88,19 @@ void View::setShadow(const LayerShadow& shadow)
 
 bool View::isUserInteractionEnabled() const
 {
-    return !testAttribute(Qt::WA_TransparentForMouseEvents);
+    return m_interactionEnabled;
 }
 
 void View::setUserInteractionEnabled(bool enabled)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+    m_interactionEnabled = enabled;
+    updateHitTesting();
+}
+
+void View::updateHitTesting()
+{
+    // As on the phone, a view faded out to nothing lets touches through to what lies below.
+    setAttribute(Qt::WA_TransparentForMouseEvents, !m_interactionEnabled || m_alpha < hiddenAlpha);
 }
 
 QPainterPath View::outline() const

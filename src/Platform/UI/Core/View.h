@@ -18,6 +18,8 @@ class View : public QWidget
     Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius)
     Q_PROPERTY(double alpha READ alpha WRITE setAlpha)
     Q_PROPERTY(bool clipsToBounds READ clipsToBounds WRITE setClipsToBounds)
+    Q_PROPERTY(double borderWidth READ borderWidth WRITE setBorderWidth)
+    Q_PROPERTY(QColor borderColour READ borderColour WRITE setBorderColour)
 
 public:
     enum Corner { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8, AllCorners = 15 };
@@ -34,6 +36,8 @@ public:
     void setMaskedCorners(Corners corners);
 
     void setBorder(double width, const QColor& colour);
+    void setBorderWidth(double width) { setBorder(width, m_borderColour); }
+    void setBorderColour(const QColor& colour) { setBorder(m_borderWidth, colour); }
     double borderWidth() const { return m_borderWidth; }
     QColor borderColour() const { return m_borderColour; }
 
@@ -66,6 +70,7 @@ protected:
 
 private:
     void updateLayer();
+    void updateHitTesting();
 
     QColor m_backgroundColour = Qt::transparent;
     QColor m_presentedBackground = Qt::transparent;
@@ -74,6 +79,8 @@ private:
     double m_borderWidth = 0;
     QColor m_borderColour = Qt::black;
     bool m_clipsToBounds = false;
+    static constexpr double hiddenAlpha = 0.01;
+    bool m_interactionEnabled = true;
     double m_alpha = 1.0;
     double m_presentedAlpha = 1.0;
     LayerTransform m_transform;

@@ -49,6 +49,8 @@ Window::Window(QWidget* parent)
     setMinimumSize(320, 480);
     m_statusBar = new StatusBar(this);
     m_statusBar->setGeometry(0, 0, width(), StatusBar::height);
+    m_homeIndicator = new HomeIndicator(this);
+    m_homeIndicator->placeIn(size());
 }
 
 Window::~Window()
@@ -148,6 +150,7 @@ void Window::setStatusBarShown(bool shown)
 {
     m_statusBarShown = shown;
     m_statusBar->setVisible(shown);
+    m_homeIndicator->setVisible(shown);
 }
 
 StatusBarStyle Window::statusBarStyle() const
@@ -165,6 +168,7 @@ StatusBarStyle Window::statusBarStyle() const
 void Window::updateStatusBar()
 {
     m_statusBar->setStyle(statusBarStyle());
+    m_homeIndicator->setStyle(statusBarStyle());
 }
 
 void Window::raiseOverlays()
@@ -172,6 +176,7 @@ void Window::raiseOverlays()
     if (m_fadeOverlay)
         m_fadeOverlay->raise();
     m_statusBar->raise();
+    m_homeIndicator->raise();
 }
 
 QImage Window::renderImage(qreal scale)
@@ -193,8 +198,9 @@ void Window::resizeEvent(QResizeEvent* event)
 {
     View::resizeEvent(event);
     m_statusBar->setGeometry(0, 0, width(), StatusBar::height);
+    m_homeIndicator->placeIn(size());
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child != m_statusBar)
+        if (child != m_statusBar && child != m_homeIndicator)
             child->setGeometry(rect());
 }
 

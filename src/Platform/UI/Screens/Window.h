@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/Core/View.h"
+#include "Platform/UI/Screens/HomeIndicator.h"
 #include "Platform/UI/Screens/StatusBar.h"
 #include "Platform/UI/Screens/ViewController.h"
 
@@ -40,6 +41,7 @@ public:
     bool isStatusBarShown() const { return m_statusBarShown; }
     void setStatusBarShown(bool shown);
     StatusBar* statusBar() const { return m_statusBar; }
+    HomeIndicator* homeIndicator() const { return m_homeIndicator; }
     StatusBarStyle statusBarStyle() const;
     void updateStatusBar();
 
@@ -56,6 +58,7 @@ protected:
 private:
     QPointer<ViewController> m_root;
     QPointer<StatusBar> m_statusBar;
+    QPointer<HomeIndicator> m_homeIndicator;
     QPointer<View> m_fadeOverlay;
     QMargins m_safeArea = phoneSafeArea;
     bool m_statusBarShown = true;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Controllers/Fakes/ZBFakeVC.h"
+
+// A post as Facebook shows it: the author in the bar at the top, the reactions and
+// shares line, the action row, and the comments in grey bubbles.
+class ZBFakeFacebookVC : public ZBFakeVC
+{
+    Q_OBJECT
+
+public:
+    explicit ZBFakeFacebookVC(QObject* parent = nullptr);
+
+    QPointer<platform::Label> labelLike;
+    QPointer<platform::Label> labelComment;
+    QPointer<platform::Label> labelShare;
+    QPointer<platform::Label> labelWriteComment;
+    QPointer<platform::View> viewLikes;
+    QPointer<platform::LayoutConstraint> constraintViewLikesHeight;
+    QPointer<platform::LayoutConstraint> constraintTableViewTop;
+
+    void fillScreen() override;
+    platform::TableViewCell* commentCell(const CommentPtr& comment, platform::TableView* tableView,
+                                         const platform::IndexPath& indexPath) override;
+
+protected:
+    void loadView(platform::View* view) override;
+    void bindOutlets() override;
+    void viewDidLoad() override;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Controllers/Fakes/ZBFakeVC.h"
+
+// A post as Twitter shows it on its own page: the handle under the name, the time
+// and date line, the summary of reposts, quotes and likes, and the replies.
+class ZBFakeTwitterVC : public ZBFakeVC
+{
+    Q_OBJECT
+
+public:
+    explicit ZBFakeTwitterVC(QObject* parent = nullptr);
+
+    QPointer<platform::Label> labelTweet;
+    QPointer<platform::Label> labelImageViews;
+    QPointer<platform::Label> labelSummary;
+    QPointer<platform::LayoutConstraint> constraintLabelDateTop;
+    QPointer<platform::Label> labelTweetReply;
+
+    void fillScreen() override;
+    platform::TableViewCell* commentCell(const CommentPtr& comment, platform::TableView* tableView,
+                                         const platform::IndexPath& indexPath) override;
+
+    // "5 Reposts    2 Quotes    12 Likes", each count styled where it stands.
+    static platform::AttributedString summary(qint32 shares, qint32 quotes, qint32 likes);
+
+protected:
+    void loadView(platform::View* view) override;
+    void bindOutlets() override;
+    void viewDidLoad() override;
+};

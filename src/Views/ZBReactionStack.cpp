@@ -1,0 +1,79 @@
+#include "Views/ZBReactionStack.h"
+
+#include "Platform/Services/ImageCatalogue.h"
+
+#include <QPainter>
+
+namespace {
+// Bubbles are drawn for the sharpest picture the application exports.
+constexpr qreal renderScale = 8;
+}
+
+ZBReactionStack::ZBReactionStack(QWidget* parent)
+    : ImageView(parent)
+{
+    setUserInteractionEnabled(false);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void ZBReactionStack::setImageNames(const QStringList& names)
+{
+    m_names = names;
+    resize();
+}
+
+void ZBReactionStack::setBubbleSize(double size)
+{
+    m_bubbleSize = size;
+    resize();
+}
+
+void ZBReactionStack::setOverlap(double overlap)
+{
+    m_overlap = overlap;
+    resize();
+}
+
+void ZBReactionStack::setRingWidth(double width)
+{
+    m_ringWidth = width;
+    resize();
+}
+
+void ZBReactionStack::setRingColour(const QColor& colour)
+{
+    m_ringColour = colour;
+    update();
+}
+
+void ZBReactionStack::resize()
+{
+    setFixedSize(sizeHint());
+    update();
+}
+
+QSize ZBReactionStack::sizeHint() const
+{
+    const double outer = m_bubbleSize + 2 * m_ringWidth;
+    const double width = m_names.isEmpty() ? 0 : outer + (m_names.size() - 1) * (outer - m_overlap - m_ringWidth);
+    return QSize(qCeil(width), qCeil(outer));
+}
+
+void ZBReactionStack::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double outer = m_bubbleSize + 2 * m_ringWidth;
+    const double step = outer - m_overlap - m_ringWidth;
+    // Right to left, so that each bubble's ring cuts into the one after it.
+    for (qsizetype i = m_names.size() - 1; i >= 0; --i) {
+        const QRectF ring(i * step, 0, outer, outer);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_ringColour);
+        painter.drawEllipse(ring);
+        const QSize pixels(qCeil(m_bubbleSize), qCeil(m_bubbleSize));
+        const QImage bubble = platform::ImageCatalogue::image(m_names.at(i), pixels, renderScale);
+        painter.drawImage(ring.adjusted(m_ringWidth, m_ringWidth, -m_ringWidth, -m_ringWidth), bubble);
+    }
+}
