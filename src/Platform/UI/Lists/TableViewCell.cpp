@@ -152,8 +152,12 @@ void TableViewCell::prepareForReuse()
 double TableViewCell::heightThatFits(double width)
 {
     updateStandardViews();
+    // A cell filled while off screen (reused, hidden) never told its layouts that its
+    // texts changed; their cached sizes would measure the row it showed before.
+    for (QLayout* nested : contentView()->findChildren<QLayout*>())
+        nested->invalidate();
     const int contentWidth = std::max(0, int(width) - accessorySpace());
-    const QLayout* layout = contentView()->layout();
+    QLayout* layout = contentView()->layout();
     int height = 0;
     if (layout)
         height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(contentWidth) : layout->totalSizeHint().height();
