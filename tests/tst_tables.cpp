@@ -30,6 +30,20 @@ public:
     Label* label = nullptr;
 };
 
+// A cell whose label sits in a bubble: a view with a layout of its own.
+class BubbleCell : public TextCell
+{
+public:
+    BubbleCell()
+    {
+        auto* bubble = new View;
+        auto* inside = new QVBoxLayout(bubble);
+        inside->setContentsMargins(12, 8, 12, 8);
+        inside->addWidget(label);
+        contentView()->layout()->addWidget(bubble);
+    }
+};
+
 class Rows : public TableViewDataSource, public TableViewDelegate
 {
 public:
@@ -218,6 +232,26 @@ private Q_SLOTS:
         QVERIFY(shortRow < middleRow);
         QVERIFY(middleRow < longRow);
         QCOMPARE(screen.table->cellForRow({ 0, 2 })->height(), qRound(longRow));
+    }
+
+    void aReloadMeasuresReusedCellsByTheirNewText()
+    {
+        Screen screen;
+        screen.table->setScrollEnabled(false);
+        const QString words = QStringLiteral("A comment that keeps going and going ").repeated(6);
+        Rows rows(screen.table, { "Short" });
+        screen.table->registerCell("TextCell", [] { return new BubbleCell; });
+        screen.table->reloadData();
+        activateLayouts(&screen.window);
+        const double shortRow = screen.table->rectForRow({ 0, 0 }).height();
+
+        // The one cell comes back from reuse with a text six lines long.
+        rows.texts = QStringList { words };
+        screen.table->reloadData();
+        activateLayouts(&screen.window);
+        const double longRow = screen.table->rectForRow({ 0, 0 }).height();
+        QVERIFY(longRow > 2 * shortRow);
+        QCOMPARE(screen.table->cellForRow({ 0, 0 })->height(), qRound(longRow));
     }
 
     void tableWithoutScrollingGrowsToItsContent()

@@ -154,6 +154,8 @@ double TableViewCell::heightThatFits(double width)
     updateStandardViews();
     // A cell filled while off screen (reused, hidden) never told its layouts that its
     // texts changed; their cached sizes would measure the row it showed before.
+    for (QWidget* view : contentView()->findChildren<QWidget*>())
+        view->updateGeometry();
     for (QLayout* nested : contentView()->findChildren<QLayout*>())
         nested->invalidate();
     const int contentWidth = std::max(0, int(width) - accessorySpace());
