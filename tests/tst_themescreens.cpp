@@ -1,0 +1,406 @@
+#include "PhoneStage.h"
+#include "SamplePosts.h"
+#include "TestEnvironment.h"
+
+#include "Controllers/App/ZBFinishVC.h"
+#include "Controllers/App/ZBMainStoryboard.h"
+#include "Controllers/Fakes/ZBCellCommentFb.h"
+#include "Controllers/Fakes/ZBCellCommentInsta.h"
+#include "Controllers/Fakes/ZBCellCommentLinkedIn.h"
+#include "Controllers/Fakes/ZBCellCommentTw.h"
+#include "Controllers/Fakes/ZBFakeFacebookVC.h"
+#include "Controllers/Fakes/ZBFakeInstagramVC.h"
+#include "Controllers/Fakes/ZBFakeLinedInVC.h"
+#include "Controllers/Fakes/ZBFakeTwitterVC.h"
+#include "Model/Author.h"
+#include "Model/Comment.h"
+#include "Model/Fake.h"
+#include "Model/ZBCoreData.h"
+#include "Platform/Services/Localization.h"
+#include "Platform/Services/PhotoLibrary.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Core/SystemFont.h"
+#include "Themes/DisplayFormatting.h"
+
+#include <QtTest>
+
+using namespace platform;
+
+namespace {
+
+struct Stage
+{
+    Stage()
+    {
+        ZBMainStoryboard::main();
+        // The finish screen would otherwise ask for the album first.
+        PhotoLibrary::setAccess(PhotoLibrary::Access::AddPhotosOnly);
+    }
+    ~Stage() { ZBCoreData::resetForTesting(); }
+
+    store::ManagedObjectContext* context() { return ZBCoreData::shared().managedObjectContext(); }
+
+    // A bare post of the theme: no author, no picture, no comments, the counts given.
+    FakePtr post(ZBTheme theme, qint32 likes = 0, qint32 shares = 0, qint32 comments = 0)
+    {
+        FakePtr fake = Fake::insert(context());
+        fake->setThemeId(theme.rawValue());
+        fake->setTimestampDate(1'710'517'500);
+        fake->setLikes(likes);
+        fake->setSharesCount(shares);
+        fake->setCommentsCount(comments);
+        fake->saveContext();
+        return fake;
+    }
+
+    // The theme's own screen, as the list opens it.
+    template <typename Screen = ZBFakeVC>
+    Screen* open(const FakePtr& fake)
+    {
+        const ZBTheme theme = *ZBTheme::fromRawValue(fake->themeId());
+        auto* screen = qobject_cast<Screen*>(ZBMainStoryboard::main()->instantiateViewController(theme.screenIdentifier()));
+        if (!screen)
+            return nullptr;
+        screen->fake = fake;
+        phone.screen->present(screen, false);
+        settle();
+        return screen;
+    }
+
+    void settle()
+    {
+        Animator::waitUntilIdle();
+        QCoreApplication::processEvents();
+        Animator::waitUntilIdle();
+        activateLayouts(&phone.window);
+    }
+
+    TestEnvironment environment;
+    PhoneStage phone;
+};
+
+bool isStyledCount(const AttributedString& text, int position)
+{
+    return text.fontAt(position, QFont()).weight() == QFont::DemiBold
+        && text.colourAt(position, Qt::transparent) == QColor(16, 20, 24);
+}
+
+double alphaOf(View* view)
+{
+    return view ? view->alpha() : -1;
+}
+
+} // namespace
+
+class ThemeScreensTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { Animator::setTimeScale(0); }
+
+    void eachLookOpensItsScreenWithItsCommentCells_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("cellClass");
+        QTest::newRow("facebook") << int(ZBTheme::facebook) << "ZBCellCommentFb";
+        QTest::newRow("twitter") << int(ZBTheme::twitter) << "ZBCellCommentTw";
+        QTest::newRow("instagram") << int(ZBTheme::instagram) << "ZBCellCommentInsta";
+        QTest::newRow("linkedin") << int(ZBTheme::linkedin) << "ZBCellCommentLinkedIn";
+    }
+
+    void eachLookOpensItsScreenWithItsCommentCells()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, cellClass);
+        Stage stage;
+        const ZBTheme look = *ZBTheme::fromRawValue(theme);
+        ZBFakeVC* screen = stage.open(samplePosts::post(stage.context(), look));
+        QVERIFY(screen);
+        QCOMPARE(QString::fromLatin1(screen->metaObject()->className()), look.screenIdentifier());
+        const QList<TableViewCell*> cells = screen->tableView->visibleCells();
+        QCOMPARE(cells.size(), 2);
+        for (TableViewCell* cell : cells) {
+            QCOMPARE(QString::fromLatin1(cell->metaObject()->className()), cellClass);
+            auto* comment = static_cast<ZBCellComment*>(cell);
+            QVERIFY(comment->labelMessage && comment->labelMessage->text().contains(QStringLiteral("notes")) != comment->labelMessage->text().contains(QStringLiteral("light")));
+            QVERIFY(comment->height() > 0);
+        }
+    }
+
+    void facebookPrintsReactionsAndShares_data()
+    {
+        QTest::addColumn<qint32>("likes");
+        QTest::addColumn<qint32>("shares");
+        QTest::addColumn<bool>("reactionsShown");
+        QTest::addColumn<double>("reactionsHeight");
+        QTest::addColumn<QString>("sharesText");
+        QTest::addColumn<double>("tableTop");
+        QTest::newRow("nothing") << 0 << 0 << false << 0.0 << "0 shares" << 8.0;
+        QTest::newRow("many shares") << 5 << 12345 << true << 40.0 << "12.3K shares" << 32.0;
+        QTest::newRow("largest") << 2147483647 << 2147483647 << true << 40.0 << "2.1B shares" << 32.0;
+    }
+
+    void facebookPrintsReactionsAndShares()
+    {
+        QFETCH(qint32, likes);
+        QFETCH(qint32, shares);
+        QFETCH(bool, reactionsShown);
+        QFETCH(double, reactionsHeight);
+        QFETCH(QString, sharesText);
+        QFETCH(double, tableTop);
+        Stage stage;
+        auto* screen = stage.open<ZBFakeFacebookVC>(stage.post(ZBTheme::facebook, likes, shares));
+        QVERIFY(screen);
+        QCOMPARE(!screen->viewLikes->isHidden(), reactionsShown);
+        QCOMPARE(screen->constraintViewLikesHeight->constant(), reactionsHeight);
+        QCOMPARE(screen->viewLikes->height(), int(reactionsHeight));
+        QCOMPARE(screen->labelRepostsCount->text(), sharesText);
+        QCOMPARE(screen->labelLikesCount->text(), QString::number(likes));
+        QCOMPARE(screen->constraintTableViewTop->constant(), tableTop);
+        QCOMPARE(screen->labelLike->text(), localized("t_like"));
+        QCOMPARE(screen->labelShare->text(), localized("t_share"));
+        // An empty link box would be a grey band in the picture.
+        QVERIFY(screen->viewLink->isHidden());
+    }
+
+    void twitterPrintsHandleDateAndPicture_data()
+    {
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QString>("handle");
+        QTest::newRow("two words, picture") << "Red Fox" << true << "@RedFox";
+        QTest::newRow("already a handle, no picture") << "@red fox" << false << "@redfox";
+        QTest::newRow("no author") << QString() << false << QString();
+    }
+
+    void twitterPrintsHandleDateAndPicture()
+    {
+        QFETCH(QString, subtitle);
+        QFETCH(bool, picture);
+        QFETCH(QString, handle);
+        Stage stage;
+        FakePtr fake = picture ? samplePosts::post(stage.context(), ZBTheme::twitter)
+                               : stage.post(ZBTheme::twitter);
+        if (!subtitle.isEmpty()) {
+            if (!fake->author())
+                fake->setAuthor(Author::insert(stage.context()));
+            fake->author()->setSubtitle(subtitle);
+        } else {
+            fake->setAuthor(nullptr);
+        }
+        fake->saveContext();
+        auto* screen = stage.open<ZBFakeTwitterVC>(fake);
+        QVERIFY(screen);
+        QCOMPARE(screen->labelAuthorTitle->text(),
+                 handle.isEmpty() ? ZBCellComment::atName(localized("t_no_title")) : handle);
+        QCOMPARE(screen->labelPostDate->text(), tweetDateText(momentOf(fake->timestampDate())));
+        QCOMPARE(screen->labelImageViews->isHidden(), !picture);
+        QCOMPARE(screen->constraintLabelDateTop->constant(), picture ? 46.0 : 0.0);
+        QCOMPARE(screen->imageViewPost->cornerRadius(), 20.0);
+        QCOMPARE(screen->labelTweet->text(), localized("t_tweet"));
+    }
+
+    void twitterSummaryStylesEachCountWhereItStands_data()
+    {
+        QTest::addColumn<qint32>("shares");
+        QTest::addColumn<qint32>("quotes");
+        QTest::addColumn<qint32>("likes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("styled");
+        QTest::addColumn<QList<int>>("plain");
+        QTest::newRow("equal counts") << 5 << 5 << 12 << "5 Reposts    5 Quotes    12 Likes" << QList<int> { 0, 13, 25, 26 }
+                                      << QList<int> { 1, 2, 14, 15, 28 };
+        QTest::newRow("one inside twelve") << 1 << 12 << 1 << "1 Reposts    12 Quotes    1 Likes"
+                                           << QList<int> { 0, 13, 14, 26 } << QList<int> { 1, 2, 15, 27 };
+        QTest::newRow("abbreviated") << 12345 << 0 << 2147483647 << "12.3K Reposts    0 Quotes    2.1B Likes"
+                                     << QList<int> { 0, 4, 17, 29, 32 } << QList<int> { 5, 6, 18, 33 };
+    }
+
+    void twitterSummaryStylesEachCountWhereItStands()
+    {
+        QFETCH(qint32, shares);
+        QFETCH(qint32, quotes);
+        QFETCH(qint32, likes);
+        QFETCH(QString, text);
+        QFETCH(QList<int>, styled);
+        QFETCH(QList<int>, plain);
+        Stage stage;
+        auto* screen = stage.open<ZBFakeTwitterVC>(stage.post(ZBTheme::twitter, likes, shares, quotes));
+        QVERIFY(screen);
+        const AttributedString summary = screen->labelSummary->attributedText();
+        QCOMPARE(summary.text(), text);
+        for (int position : styled)
+            QVERIFY2(isStyledCount(summary, position), qPrintable(QString::number(position)));
+        for (int position : plain)
+            QVERIFY2(!isStyledCount(summary, position), qPrintable(QString::number(position)));
+    }
+
+    void instagramPrintsHandleCaptionAndLikes_data()
+    {
+        QTest::addColumn<qint32>("likes");
+        QTest::addColumn<QString>("likesText");
+        QTest::addColumn<double>("captionTop");
+        QTest::newRow("no likes") << 0 << "" << 10.0;
+        QTest::newRow("many likes, not abbreviated") << 15000 << "15000 likes" << 38.0;
+    }
+
+    void instagramPrintsHandleCaptionAndLikes()
+    {
+        QFETCH(qint32, likes);
+        QFETCH(QString, likesText);
+        QFETCH(double, captionTop);
+        Stage stage;
+        FakePtr fake = stage.post(ZBTheme::instagram, likes);
+        AuthorPtr author = Author::insert(stage.context());
+        author->setName(QStringLiteral("Red Fox"));
+        fake->setAuthor(author);
+        fake->setPost(QStringLiteral("Morning run"));
+        fake->saveContext();
+        auto* screen = stage.open<ZBFakeInstagramVC>(fake);
+        QVERIFY(screen);
+        QCOMPARE(screen->labelAuthorName->text(), QStringLiteral("red.fox"));
+        const AttributedString caption = screen->labelPost->attributedText();
+        QCOMPARE(caption.text(), QStringLiteral("red.fox Morning run"));
+        QCOMPARE(caption.fontAt(0, QFont()).weight(), QFont::DemiBold);
+        QCOMPARE(caption.fontAt(6, QFont()).weight(), QFont::DemiBold);
+        QVERIFY(caption.fontAt(8, SystemFont::regular(14)).weight() != QFont::DemiBold);
+        QCOMPARE(screen->labelLikesCount->text(), likesText);
+        QCOMPARE(screen->constraintLabelPostTop->constant(), captionTop);
+        QCOMPARE(screen->labelTitle->text(), localized("t_post"));
+    }
+
+    void linkedInPrintsItsCountsLine_data()
+    {
+        QTest::addColumn<qint32>("likes");
+        QTest::addColumn<qint32>("shares");
+        QTest::addColumn<qint32>("comments");
+        QTest::addColumn<double>("rowHeight");
+        QTest::addColumn<bool>("likesShown");
+        QTest::addColumn<bool>("countsShown");
+        QTest::addColumn<QString>("countsText");
+        QTest::newRow("likes only") << 3 << 0 << 0 << 40.0 << true << false << "0 comments \u2022  0 shares";
+        QTest::newRow("nothing") << 0 << 0 << 7 << 0.0 << false << false << "7 comments \u2022  0 shares";
+        QTest::newRow("shares only") << 0 << 12345 << 2 << 40.0 << false << true << "2 comments \u2022  12.3K shares";
+    }
+
+    void linkedInPrintsItsCountsLine()
+    {
+        QFETCH(qint32, likes);
+        QFETCH(qint32, shares);
+        QFETCH(qint32, comments);
+        QFETCH(double, rowHeight);
+        QFETCH(bool, likesShown);
+        QFETCH(bool, countsShown);
+        QFETCH(QString, countsText);
+        Stage stage;
+        auto* screen = stage.open<ZBFakeLinedInVC>(stage.post(ZBTheme::linkedin, likes, shares, comments));
+        QVERIFY(screen);
+        QCOMPARE(screen->constraintViewLikeHeight->constant(), rowHeight);
+        QCOMPARE(!screen->imageViewLikes->isHidden(), likesShown);
+        QCOMPARE(!screen->labelLikesCount->isHidden(), likesShown);
+        QCOMPARE(!screen->labelRepostsCount->isHidden(), countsShown);
+        QCOMPARE(screen->labelRepostsCount->text(), countsText);
+        QCOMPARE(screen->labelFollow->text(), QStringLiteral("+ ") + localized("t_follow"));
+    }
+
+    void linkedInCommentsTitleLeavesThePreviewOfAPostWithoutComments()
+    {
+        Stage stage;
+        FakePtr fake = stage.post(ZBTheme::linkedin);
+        auto* screen = stage.open<ZBFakeLinedInVC>(fake);
+        QVERIFY(screen);
+        screen->onButtonPreview();
+        stage.settle();
+        QCOMPARE(alphaOf(screen->labelComments), 0.0);
+        screen->onButtonPreview();
+        stage.settle();
+        QCOMPARE(alphaOf(screen->labelComments), 1.0);
+
+        CommentPtr comment = Comment::insert(stage.context());
+        comment->setText(QStringLiteral("Congrats!"));
+        fake->addCommentsObject(comment);
+        fake->saveContext();
+        screen->fillScreen();
+        screen->onButtonPreview();
+        stage.settle();
+        QCOMPARE(alphaOf(screen->labelComments), 1.0);
+    }
+
+    void commentCellsFollowTheirLookRules()
+    {
+        Stage stage;
+        FakePtr fake = samplePosts::post(stage.context(), ZBTheme::facebook);
+        CommentPtr comment = fake->sortedComments().constLast();
+        comment->setLikes(0);
+
+        ZBCellCommentFb facebook;
+        facebook.comment = comment;
+        facebook.fillComment();
+        QVERIFY(facebook.labelLikes->isHidden() && facebook.imageViewLikes->isHidden());
+        QCOMPARE(facebook.labelLike->text(), localized("t_like"));
+        QCOMPARE(facebook.viewComment->cornerRadius(), 20.0);
+
+        ZBCellCommentTw twitter;
+        twitter.comment = comment;
+        twitter.fillComment();
+        QCOMPARE(twitter.labelReplyingValue->text(), QStringLiteral("@Productdesigner"));
+        QVERIFY(twitter.labelLikes->isHidden() && twitter.labelReposts->isHidden());
+
+        ZBCellCommentInsta instagram;
+        instagram.comment = comment;
+        instagram.fillComment();
+        QVERIFY(instagram.labelMessage->text().startsWith(QStringLiteral("marco.rossi ")));
+        QCOMPARE(instagram.labelLikes->text(), localized("t_reply"));
+
+        ZBCellCommentLinkedIn linkedin;
+        auto* bubble = qobject_cast<View*>(linkedin.labelAuthorName->parentWidget());
+        QVERIFY(bubble);
+        QCOMPARE(bubble->cornerRadius(), 10.0);
+        QCOMPARE(bubble->maskedCorners(), View::TopRight | View::BottomLeft | View::BottomRight);
+    }
+
+    void savedPictureIsTheScreenAtThreeTimesWithoutControls_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("facebook") << int(ZBTheme::facebook);
+        QTest::newRow("twitter") << int(ZBTheme::twitter);
+        QTest::newRow("instagram") << int(ZBTheme::instagram);
+        QTest::newRow("linkedin") << int(ZBTheme::linkedin);
+    }
+
+    void savedPictureIsTheScreenAtThreeTimesWithoutControls()
+    {
+        QFETCH(int, theme);
+        Stage stage;
+        ZBFakeVC::setCaptureScale(3);
+        ZBFakeVC* screen = stage.open(samplePosts::post(stage.context(), *ZBTheme::fromRawValue(theme)));
+        QVERIFY(screen);
+        const QRect controls(screen->viewControls->mapTo(&stage.phone.window, QPoint()), screen->viewControls->size());
+        screen->onButtonPreview();
+        stage.settle();
+        screen->onButtonSave();
+        stage.settle();
+        QTRY_VERIFY(qobject_cast<ZBFinishVC*>(stage.phone.window.topViewController()));
+        auto* finish = qobject_cast<ZBFinishVC*>(stage.phone.window.topViewController());
+        const QImage picture = finish->image;
+        QCOMPARE(picture.size(), QSize(1170, 2532));
+
+        // Not blank: the sample post's text, picture and comments cover much of it.
+        int inked = 0;
+        int samples = 0;
+        for (int y = 0; y < picture.height(); y += 12)
+            for (int x = 0; x < picture.width(); x += 12, ++samples)
+                inked += picture.pixelColor(x, y) != QColor(Qt::white);
+        QVERIFY2(inked > samples / 5, qPrintable(QStringLiteral("%1 of %2").arg(inked).arg(samples)));
+        // No button of the controls' red is left in their row.
+        for (int y = controls.top() * 3; y < controls.bottom() * 3; y += 3)
+            for (int x = 0; x < picture.width(); x += 3) {
+                const QColor colour = picture.pixelColor(x, y);
+                QVERIFY2(!(colour.red() > 240 && colour.green() < 90 && colour.blue() < 100), qPrintable(colour.name()));
+            }
+    }
+};
+
+QTEST_MAIN(ThemeScreensTest)
+#include "tst_themescreens.moc"
