@@ -31,7 +31,7 @@ void ImageView::setImageNamed(const QString& name)
     renderNamed();
 }
 
-void ImageView::renderNamed()
+void ImageView::renderNamed(qreal scale)
 {
     if (m_name.isEmpty())
         return;
@@ -42,7 +42,7 @@ void ImageView::renderNamed()
         target = natural.scaled(size(), m_mode == ContentMode::ScaleAspectFill ? Qt::KeepAspectRatioByExpanding
                                                                               : Qt::KeepAspectRatio);
     }
-    m_image = ImageCatalogue::image(m_name, target, renderScale);
+    m_image = ImageCatalogue::image(m_name, target, std::max(scale, renderScale));
     update();
 }
 
@@ -97,6 +97,11 @@ void ImageView::paintEvent(QPaintEvent* event)
     }
 
     QPainter painter(this);
+    // A picture exported at more pixels per point than the catalogue picture was
+    // drawn for gets it drawn again, sharp, rather than scaled up.
+    const qreal deviceScale = painter.device()->devicePixelRatio();
+    if (!m_name.isEmpty() && deviceScale > m_image.devicePixelRatio())
+        renderNamed(deviceScale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
     if (clipsToBounds() || m_mode == ContentMode::ScaleAspectFill)

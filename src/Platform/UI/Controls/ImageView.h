@@ -42,7 +42,7 @@ protected:
     bool clipsWithLayer() const override { return false; }
 
 private:
-    void renderNamed();
+    void renderNamed(qreal scale = 1);
 
     QImage m_image;
     QString m_name;
