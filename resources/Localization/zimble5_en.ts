@@ -485,5 +485,89 @@
         <source>Search</source>
         <translation>Search</translation>
     </message>
+    <message id="b_new_fake">
+        <source>New post</source>
+        <translation>New post</translation>
+    </message>
+    <message id="t_no_added">
+        <source>Nothing added yet. Tap “New post” to make one.</source>
+        <translation>Nothing added yet. Tap “New post” to make one.</translation>
+    </message>
+    <message id="t_theme">
+        <source>Choose a look</source>
+        <translation>Choose a look</translation>
+    </message>
+    <message id="t_available">
+        <source>Available</source>
+        <translation>Available</translation>
+    </message>
+    <message id="t_legal_info">
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message id="t_info">
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message id="t_more">
+        <source>More apps</source>
+        <translation>More apps</translation>
+    </message>
+    <message id="t_privacy_policy">
+        <source>Privacy policy</source>
+        <translation>Privacy policy</translation>
+    </message>
+    <message id="t_disclaimer">
+        <source>Disclaimer</source>
+        <translation>Disclaimer</translation>
+    </message>
+    <message id="t_rate">
+        <source>Rate Zimble 5</source>
+        <translation>Rate Zimble 5</translation>
+    </message>
+    <message id="t_visit_brisko">
+        <source>Visit Brisko</source>
+        <translation>Visit Brisko</translation>
+    </message>
+    <message id="t_version">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="t_zimble_name_1">
+        <source>Zimble</source>
+        <translation>Zimble</translation>
+    </message>
+    <message id="t_zimble_name_2">
+        <source>Zimble 2</source>
+        <translation>Zimble 2</translation>
+    </message>
+    <message id="t_zimble_name_3">
+        <source>Zimble 3</source>
+        <translation>Zimble 3</translation>
+    </message>
+    <message id="t_zimble_name_4">
+        <source>Zimble 4</source>
+        <translation>Zimble 4</translation>
+    </message>
+    <message id="t_zimble_name_5">
+        <source>Zimble 5</source>
+        <translation>Zimble 5</translation>
+    </message>
+    <message id="msg_disclaimer">
+        <source>Zimble 5 makes pictures of posts that never happened. Every name, picture, count and comment in them is what you typed or chose; nothing is taken from, sent to or checked with any real service.
+
+The looks only resemble the screens of the services they are named after. Zimble 5 is not made, endorsed or supported by any of them, and their names and marks belong to their owners.
+
+Use the pictures for presentations, design mock-ups, teaching and fun. Do not use them to deceive: do not pass a made-up post off as real, put words in a real person's mouth, or harm anyone's reputation. You are responsible for the pictures you make and for where you share them.
+
+Everything stays on this computer: your posts, authors and pictures are kept in the application's data folder and leave it only when you share or save a picture yourself.</source>
+        <translation>Zimble 5 makes pictures of posts that never happened. Every name, picture, count and comment in them is what you typed or chose; nothing is taken from, sent to or checked with any real service.
+
+The looks only resemble the screens of the services they are named after. Zimble 5 is not made, endorsed or supported by any of them, and their names and marks belong to their owners.
+
+Use the pictures for presentations, design mock-ups, teaching and fun. Do not use them to deceive: do not pass a made-up post off as real, put words in a real person's mouth, or harm anyone's reputation. You are responsible for the pictures you make and for where you share them.
+
+Everything stays on this computer: your posts, authors and pictures are kept in the application's data folder and leave it only when you share or save a picture yourself.</translation>
+    </message>
 </context>
 </TS>

@@ -1,8 +1,12 @@
 #include "Controllers/App/ZBMainStoryboard.h"
 
+#include "Controllers/App/ZBDisclaimerVC.h"
 #include "Controllers/App/ZBFinishVC.h"
 #include "Controllers/App/ZBInitialVC.h"
+#include "Controllers/App/ZBListVC.h"
+#include "Controllers/App/ZBSettingsTVC.h"
 #include "Controllers/App/ZBTabBarController.h"
+#include "Controllers/App/ZBThemesCVC.h"
 #include "Controllers/Editors/MCDatePickerPopupVC.h"
 #include "Controllers/Editors/MCValuePickerPopupVC.h"
 #include "Controllers/Editors/ZBAuhtorsVC.h"
@@ -65,6 +69,12 @@ void ZBMainStoryboard::registerScreens(platform::Storyboard* storyboard)
     storyboard->registerScreen<ZBFakeTwitterVC>();
     storyboard->registerScreen<ZBFakeInstagramVC>();
     storyboard->registerScreen<ZBFakeLinedInVC>();
+    storyboard->registerScreen<ZBListVC>();
+    storyboard->registerScreen<ZBThemesCVC>();
+    storyboard->registerScreen<ZBSettingsTVC>();
+    storyboard->registerScreen<ZBDisclaimerVC>();
+    storyboard->registerSegue(platform::classIdentifier<ZBSettingsTVC>(), QStringLiteral("goDisclaimer"),
+                              platform::classIdentifier<ZBDisclaimerVC>(), platform::StoryboardSegue::Kind::Show);
     storyboard->setInitialScreen(platform::classIdentifier<ZBInitialVC>());
 }
 

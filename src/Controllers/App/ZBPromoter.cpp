@@ -1,5 +1,6 @@
 #include "Controllers/App/ZBPromoter.h"
 
+#include "BuildConfiguration.h"
 #include "Platform/Services/UserDefaults.h"
 
 namespace {
@@ -72,4 +73,16 @@ int ZBPromoter::unvisitedCount()
         if (edition != zimble4 && !isVisited(edition))
             ++count;
     return count;
+}
+
+QUrl ZBPromoter::storeAppPage(Edition edition)
+{
+    const QString identifier = buildConfiguration::storeIdentifiers.value(int(edition));
+    return identifier.isEmpty() ? QUrl() : QUrl(buildConfiguration::storeAppUrl + identifier);
+}
+
+QUrl ZBPromoter::storeWebPage(Edition edition)
+{
+    const QString identifier = buildConfiguration::storeIdentifiers.value(int(edition));
+    return identifier.isEmpty() ? QUrl() : QUrl(buildConfiguration::storeWebUrl + identifier);
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 // The five editions of the application; this one is zimble5. The others are shown
 // in settings, and the ones the user has not looked at yet badge the settings tab.
@@ -23,4 +24,9 @@ public:
     static bool isVisited(Edition edition);
     static void setVisited(Edition edition);
     static int unvisitedCount();
+
+    // The edition's page in the store application, and on the store's web site; empty
+    // for an edition without a store identifier (the retired one).
+    static QUrl storeAppPage(Edition edition);
+    static QUrl storeWebPage(Edition edition);
 };
