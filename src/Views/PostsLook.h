@@ -12,8 +12,8 @@ inline const QColor postDetailColour { 99, 99, 102 };
 constexpr double selectionDuration = 0.15;
 
 constexpr double themeCornerRadius = 12;
-constexpr double themeTitleSize = 16;
-constexpr double themeSubtitleSize = 13;
+constexpr double themeTitleSize = 15;
+constexpr double themeSubtitleSize = 12;
 // The platform's standard grey.
 inline const QColor systemGray { 142, 142, 147 };
 inline const QColor themeShadowColour { 85, 85, 85 };

@@ -31,8 +31,10 @@ ZBCellTheme::ZBCellTheme(QWidget* parent)
     }
     if (viewText)
         viewText->setCornerRadius(themeCornerRadius);
-    if (labelTitle)
+    if (labelTitle) {
         labelTitle->setFont(platform::SystemFont::semibold(themeTitleSize));
+        labelTitle->setAdjustsFontSizeToFitWidth(true, 0.8);
+    }
     if (labelSubtitle) {
         labelSubtitle->setFont(platform::SystemFont::regular(themeSubtitleSize));
         labelSubtitle->setTextColour(systemGray);

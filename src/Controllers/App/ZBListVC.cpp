@@ -8,6 +8,7 @@
 #include "Model/ZBCoreData.h"
 #include "Platform/Services/DebugLog.h"
 #include "Platform/Services/Localization.h"
+#include "Platform/Services/Queues.h"
 #include "Platform/UI/Core/SystemFont.h"
 #include "Platform/UI/Screens/Storyboard.h"
 #include "Platform/UI/Sheets/StoreReview.h"
@@ -82,8 +83,9 @@ void ZBListVC::countRunForReview()
 {
     static std::once_flag counted;
     std::call_once(counted, [] {
+        // The prompt goes over the list once it has appeared, not in the middle of it.
         if (BTRateApp::shouldRequestReview())
-            platform::StoreReview::requestReview();
+            platform::MainQueue::async([] { platform::StoreReview::requestReview(); });
     });
 }
 

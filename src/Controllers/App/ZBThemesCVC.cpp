@@ -57,6 +57,8 @@ void ZBThemesCVC::viewWillAppear(bool animated)
     platform::ViewController::viewWillAppear(animated);
     if (platform::NavigationController* navigation = navigationController())
         navigation->setNavigationBarHidden(false, false);
+    if (collectionView)
+        collectionView->reloadData();
 }
 
 QSizeF ZBThemesCVC::itemSize(double screenWidth)

@@ -46,6 +46,9 @@ public:
     void setTabBarItem(const TabBarItem& item);
 
     virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::DarkContent; }
+    // The home indicator stands over the bottom of the screen, which may differ from its
+    // top: a coloured bar over a white page keeps a dark indicator.
+    virtual StatusBarStyle preferredHomeIndicatorStyle() const { return StatusBarStyle::DarkContent; }
     // The child whose preference wins, for containers.
     virtual ViewController* childForStatusBarStyle() const { return nullptr; }
     void setNeedsStatusBarAppearanceUpdate();

@@ -153,22 +153,28 @@ void Window::setStatusBarShown(bool shown)
     m_homeIndicator->setVisible(shown);
 }
 
-StatusBarStyle Window::statusBarStyle() const
+ViewController* Window::systemBarsSource() const
 {
-    // Screens shown over the current context leave the status bar to the screen below.
+    // Screens shown over the current context leave the bars to the screen below.
     ViewController* top = m_root;
     for (ViewController* next = top ? top->presentedViewController() : nullptr; next;
          next = next->presentedViewController())
         if (next->modalPresentationStyle() == ViewController::ModalPresentationStyle::FullScreen)
             top = next;
-    ViewController* source = styleSource(top);
+    return styleSource(top);
+}
+
+StatusBarStyle Window::statusBarStyle() const
+{
+    ViewController* source = systemBarsSource();
     return source ? source->preferredStatusBarStyle() : StatusBarStyle::DarkContent;
 }
 
 void Window::updateStatusBar()
 {
     m_statusBar->setStyle(statusBarStyle());
-    m_homeIndicator->setStyle(statusBarStyle());
+    ViewController* source = systemBarsSource();
+    m_homeIndicator->setStyle(source ? source->preferredHomeIndicatorStyle() : StatusBarStyle::DarkContent);
 }
 
 void Window::raiseOverlays()

@@ -56,6 +56,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The screen whose preferences set the status bar and the home indicator.
+    ViewController* systemBarsSource() const;
+
     QPointer<ViewController> m_root;
     QPointer<StatusBar> m_statusBar;
     QPointer<HomeIndicator> m_homeIndicator;
