@@ -569,5 +569,61 @@ Use the pictures for presentations, design mock-ups, teaching and fun. Do not us
 
 Everything stays on this computer: your posts, authors and pictures are kept in the application's data folder and leave it only when you share or save a picture yourself.</translation>
     </message>
+    <message id="t_tt_following">
+        <source>Following</source>
+        <translation>Following</translation>
+    </message>
+    <message id="t_tt_for_you">
+        <source>For You</source>
+        <translation>For You</translation>
+    </message>
+    <message id="t_tt_home">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="t_tt_friends">
+        <source>Friends</source>
+        <translation>Friends</translation>
+    </message>
+    <message id="t_tt_inbox">
+        <source>Inbox</source>
+        <translation>Inbox</translation>
+    </message>
+    <message id="t_tt_profile">
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message id="t_creator">
+        <source>Creator</source>
+        <translation>Creator</translation>
+    </message>
+    <message id="t_visit">
+        <source>Visit</source>
+        <translation>Visit</translation>
+    </message>
+    <message id="t_leave_your_feedback">
+        <source>What do you think?</source>
+        <translation>What do you think?</translation>
+    </message>
+    <message id="t_followers_count">
+        <source>%1 followers</source>
+        <translation>%1 followers</translation>
+    </message>
+    <message id="t_get_in_touch">
+        <source>Get in touch</source>
+        <translation>Get in touch</translation>
+    </message>
+    <message id="t_sign_up">
+        <source>Sign up</source>
+        <translation>Sign up</translation>
+    </message>
+    <message id="t_add_comment_tt">
+        <source>Add comment…</source>
+        <translation>Add comment…</translation>
+    </message>
+    <message id="t_posted">
+        <source>Posted</source>
+        <translation>Posted</translation>
+    </message>
 </context>
 </TS>

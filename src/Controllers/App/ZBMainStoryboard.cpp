@@ -18,6 +18,8 @@
 #include "Controllers/Fakes/ZBFakeFacebookVC.h"
 #include "Controllers/Fakes/ZBFakeInstagramVC.h"
 #include "Controllers/Fakes/ZBFakeLinedInVC.h"
+#include "Controllers/Fakes/ZBFakeTikTokCommentsVC.h"
+#include "Controllers/Fakes/ZBFakeTikTokVC.h"
 #include "Controllers/Fakes/ZBFakeTwitterVC.h"
 #include "Platform/Services/Localization.h"
 #include "Platform/UI/Screens/Storyboard.h"
@@ -69,6 +71,8 @@ void ZBMainStoryboard::registerScreens(platform::Storyboard* storyboard)
     storyboard->registerScreen<ZBFakeTwitterVC>();
     storyboard->registerScreen<ZBFakeInstagramVC>();
     storyboard->registerScreen<ZBFakeLinedInVC>();
+    storyboard->registerScreen<ZBFakeTikTokVC>();
+    storyboard->registerScreen<ZBFakeTikTokCommentsVC>();
     storyboard->registerScreen<ZBListVC>();
     storyboard->registerScreen<ZBThemesCVC>();
     storyboard->registerScreen<ZBSettingsTVC>();

@@ -1,16 +1,20 @@
 #include "Controllers/Fakes/ZBCellCommentTikTok.h"
 
+#include "Controllers/Fakes/TikTokLook.h"
 #include "Model/Author.h"
 #include "Model/Comment.h"
 #include "Model/Fake.h"
 #include "Platform/Services/Localization.h"
 #include "Themes/DisplayFormatting.h"
 
+#include "ui_ZBCellCommentTikTok.h"
+
 #include <QDateTime>
 
 ZBCellCommentTikTok::ZBCellCommentTikTok(QWidget* parent)
     : ZBCellComment(parent)
 {
+    setUpLayout<Ui::ZBCellCommentTikTok>(tikTokLook::textStyles());
 }
 
 void ZBCellCommentTikTok::awakeFromLayout()
@@ -21,6 +25,9 @@ void ZBCellCommentTikTok::awakeFromLayout()
     bind(labelReply, "labelReply");
     if (labelReply)
         labelReply->setText(platform::localized("t_reply"));
+    // The comments sit on the dark sheet.
+    setBackgroundColour(Qt::transparent);
+    contentView()->setBackgroundColour(Qt::transparent);
 }
 
 void ZBCellCommentTikTok::fillComment()

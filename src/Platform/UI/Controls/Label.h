@@ -14,6 +14,7 @@ class Label : public View
     Q_OBJECT
     // Lets layout files give a label a fixed text that needs no translation (a separator).
     Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
 
 public:
     explicit Label(QWidget* parent = nullptr);

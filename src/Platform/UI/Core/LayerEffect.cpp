@@ -1,5 +1,6 @@
 #include "Platform/UI/Core/LayerEffect.h"
 
+#include <QCache>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -9,6 +10,8 @@
 namespace platform {
 
 namespace {
+// Enough for the shadows of a screenful of different cards at the export scale.
+constexpr qsizetype sharedShadowBytes = 48 * 1024 * 1024;
 
 // A box blur run three times approximates a Gaussian; good enough for shadows and
 // far cheaper than a real one. Works on premultiplied ARGB in place.
@@ -114,6 +117,13 @@ QPixmap LayerEffect::shadowPixmap(const QSize& size, qreal dpr)
                             .arg(qHash(m_shadowOutline.toFillPolygon().toPolygon()));
     if (key == m_shadowCacheKey)
         return m_shadowCache;
+    // Views of one kind (the cards of a list) share their shadow: it is blurred once.
+    static QCache<QString, QPixmap> shared(sharedShadowBytes);
+    if (const QPixmap* known = shared.object(key)) {
+        m_shadowCache = *known;
+        m_shadowCacheKey = key;
+        return m_shadowCache;
+    }
 
     const int margin = int(std::ceil(m_shadow.radius * 2 + 2));
     const QSize canvas = size + QSize(2 * margin, 2 * margin);
@@ -137,7 +147,33 @@ QPixmap LayerEffect::shadowPixmap(const QSize& size, qreal dpr)
     image.setDevicePixelRatio(dpr);
     m_shadowCache = QPixmap::fromImage(image);
     m_shadowCacheKey = key;
+    shared.insert(key, new QPixmap(m_shadowCache), qMax<qsizetype>(1, image.sizeInBytes()));
     return m_shadowCache;
+}
+
+QPixmap LayerEffect::contentShadow(const QPixmap& content) const
+{
+    const qreal dpr = content.devicePixelRatio();
+    const int margin = int(std::ceil(m_shadow.radius * 2 + 2));
+    QImage image(content.size() + QSize(2, 2) * int(std::ceil(margin * dpr)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        const int inset = int(std::ceil(margin * dpr));
+        p.drawPixmap(inset, inset, content);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(image.rect(), Qt::black);
+    }
+    blurAlpha(image, int(std::lround(m_shadow.radius * dpr / 2.0)));
+    {
+        QPainter p(&image);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        QColor colour = m_shadow.colour;
+        colour.setAlphaF(1.0);
+        p.fillRect(image.rect(), colour);
+    }
+    image.setDevicePixelRatio(dpr);
+    return QPixmap::fromImage(image);
 }
 
 void LayerEffect::draw(QPainter* painter)
@@ -161,7 +197,7 @@ void LayerEffect::draw(QPainter* painter)
     auto paintLayer = [&](QPainter* p) {
         if (m_shadow.isVisible()) {
             const qreal dpr = std::max<qreal>(1.0, painter->device()->devicePixelRatioF());
-            const QPixmap shadow = shadowPixmap(logicalSize.toSize(), dpr);
+            const QPixmap shadow = m_shadow.followsContent ? contentShadow(content) : shadowPixmap(logicalSize.toSize(), dpr);
             const double margin = std::ceil(m_shadow.radius * 2 + 2);
             p->save();
             p->setOpacity(p->opacity() * m_shadow.opacity * m_shadow.colour.alphaF());

@@ -16,6 +16,8 @@ struct LayerShadow
     double opacity = 0.0;
     double radius = 3.0;
     QPointF offset { 0, -3 };
+    // The shadow of what the view draws (text, an icon) rather than of its outline.
+    bool followsContent = false;
 
     bool isVisible() const { return opacity > 0.0 && colour.alpha() > 0; }
     bool operator==(const LayerShadow&) const = default;
@@ -44,6 +46,8 @@ protected:
     void draw(QPainter* painter) override;
 
 private:
+    // The blurred shadow of what the view drew itself.
+    QPixmap contentShadow(const QPixmap& content) const;
     QPixmap shadowPixmap(const QSize& size, qreal dpr);
 
     double m_alpha = 1.0;

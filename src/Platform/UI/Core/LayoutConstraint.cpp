@@ -23,8 +23,9 @@ LayoutConstraint::LayoutConstraint(QWidget* view, Attribute attribute, QObject* 
     : QObject(parent)
     , m_view(view)
     , m_attribute(attribute)
+    , m_anchor(view ? view->property("constraintAnchor").toDouble() : 0)
 {
-    m_constant = m_presented = current();
+    m_constant = m_presented = current() - m_anchor;
 }
 
 LayoutConstraint* LayoutConstraint::find(QWidget* root, const QString& name, QObject* parent)
@@ -60,7 +61,7 @@ void LayoutConstraint::apply(double value)
 {
     if (!m_view)
         return;
-    const int v = int(std::lround(value));
+    const int v = int(std::lround(value + m_anchor));
     QLayout* layout = m_view->layout();
     QMargins margins = layout ? layout->contentsMargins() : QMargins();
     switch (m_attribute) {

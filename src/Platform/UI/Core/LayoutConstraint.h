@@ -10,7 +10,9 @@ namespace platform {
 // of its layout. Layout files declare one by giving the view a dynamic property
 // ("constraintHeight", "constraintWidth", "constraintMarginTop", "constraintMarginBottom",
 // "constraintMarginLeft", "constraintMarginRight") whose value is the constraint's name.
-// Setting the constant inside platform::animate() animates it.
+// Setting the constant inside platform::animate() animates it. A view may also give a
+// "constraintAnchor": the constant is then measured from that offset (a margin that
+// starts at the safe area, say), so it can be negative and still fall inside the view.
 class LayoutConstraint : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ private:
 
     QPointer<QWidget> m_view;
     Attribute m_attribute;
+    double m_anchor = 0;
     double m_constant = 0;
     double m_presented = 0;
 };

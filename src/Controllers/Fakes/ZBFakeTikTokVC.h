@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Controllers/Fakes/ZBFakeVC.h"
+
+// A post as TikTok plays it: the picture fills the screen between the status bar and
+// the black tab bar, the author and caption over its bottom, the counts in the column
+// on the right and the avatar turning on the sound disc. It shows no comments, only
+// their count.
+class ZBFakeTikTokVC : public ZBFakeVC
+{
+    Q_OBJECT
+
+public:
+    explicit ZBFakeTikTokVC(QObject* parent = nullptr);
+
+    QPointer<platform::Label> labelOriginalSound;
+    QPointer<platform::Label> labelSaves;
+    QPointer<platform::Label> labelComments;
+    QPointer<platform::ImageView> imageViewAvatarAlt;
+    QPointer<platform::LayoutConstraint> constraintImageViewTop;
+
+    void fillScreen() override;
+
+    platform::StatusBarStyle preferredStatusBarStyle() const override { return platform::StatusBarStyle::LightContent; }
+    platform::StatusBarStyle preferredHomeIndicatorStyle() const override { return platform::StatusBarStyle::LightContent; }
+
+    // "original sound - " and the subtitle without its spaces.
+    static QString soundLine(const QString& subtitle);
+
+protected:
+    void loadView(platform::View* view) override;
+    void bindOutlets() override;
+    void viewDidLoad() override;
+};
