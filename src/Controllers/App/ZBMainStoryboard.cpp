@@ -15,9 +15,11 @@
 #include "Controllers/Editors/ZBPopupCountInputVC.h"
 #include "Controllers/Editors/ZBPostVC.h"
 #include "Controllers/Editors/ZBTextViewVC.h"
+#include "Controllers/Fakes/ZBFakeDribbbleVC.h"
 #include "Controllers/Fakes/ZBFakeFacebookVC.h"
 #include "Controllers/Fakes/ZBFakeInstagramVC.h"
 #include "Controllers/Fakes/ZBFakeLinedInVC.h"
+#include "Controllers/Fakes/ZBFakePinterestVC.h"
 #include "Controllers/Fakes/ZBFakeTikTokCommentsVC.h"
 #include "Controllers/Fakes/ZBFakeTikTokVC.h"
 #include "Controllers/Fakes/ZBFakeTwitterVC.h"
@@ -73,6 +75,8 @@ void ZBMainStoryboard::registerScreens(platform::Storyboard* storyboard)
     storyboard->registerScreen<ZBFakeLinedInVC>();
     storyboard->registerScreen<ZBFakeTikTokVC>();
     storyboard->registerScreen<ZBFakeTikTokCommentsVC>();
+    storyboard->registerScreen<ZBFakeDribbbleVC>();
+    storyboard->registerScreen<ZBFakePinterestVC>();
     storyboard->registerScreen<ZBListVC>();
     storyboard->registerScreen<ZBThemesCVC>();
     storyboard->registerScreen<ZBSettingsTVC>();

@@ -1,11 +1,15 @@
 #include "Controllers/Fakes/ZBCellCommentPinterest.h"
 
+#include "Controllers/Fakes/PinterestLook.h"
 #include "Model/Comment.h"
 #include "Platform/Services/Localization.h"
+
+#include "ui_ZBCellCommentPinterest.h"
 
 ZBCellCommentPinterest::ZBCellCommentPinterest(QWidget* parent)
     : ZBCellComment(parent)
 {
+    setUpLayout<Ui::ZBCellCommentPinterest>(pinterestLook::textStyles());
 }
 
 void ZBCellCommentPinterest::awakeFromLayout()
@@ -14,6 +18,9 @@ void ZBCellCommentPinterest::awakeFromLayout()
     bind(labelReply, "labelReply");
     if (labelReply)
         labelReply->setText(platform::localized("t_reply"));
+    // The comments sit on the pin's dark card.
+    setBackgroundColour(Qt::transparent);
+    contentView()->setBackgroundColour(Qt::transparent);
 }
 
 void ZBCellCommentPinterest::fillComment()

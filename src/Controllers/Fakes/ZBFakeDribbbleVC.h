@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Controllers/Fakes/ZBFakeVC.h"
+
+// A post as a Dribbble shot page in the phone's browser: the title, the designer,
+// the shot, its description, the likes and comments pills, and the comments.
+class ZBFakeDribbbleVC : public ZBFakeVC
+{
+    Q_OBJECT
+
+public:
+    explicit ZBFakeDribbbleVC(QObject* parent = nullptr);
+
+    QPointer<platform::Label> labelTitle;
+    QPointer<platform::Label> labelComments;
+
+    void fillScreen() override;
+    platform::TableViewCell* commentCell(const CommentPtr& comment, platform::TableView* tableView,
+                                         const platform::IndexPath& indexPath) override;
+
+protected:
+    void loadView(platform::View* view) override;
+    void bindOutlets() override;
+    void viewDidLoad() override;
+
+private:
+    // The pill around a count label.
+    static platform::View* pillOf(platform::Label* label);
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Controllers/Fakes/ZBFakeVC.h"
+
+// A post as a Pinterest pin: the picture on a card with large round corners from the
+// very top of the screen, the actions with Visit and Save, the creator with their
+// followers, the title and description, and the comments.
+class ZBFakePinterestVC : public ZBFakeVC
+{
+    Q_OBJECT
+
+public:
+    explicit ZBFakePinterestVC(QObject* parent = nullptr);
+
+    QPointer<platform::Label> labelTitle;
+    QPointer<platform::Label> labelFollow;
+    QPointer<platform::Label> labelVisit;
+    QPointer<platform::Label> labelSave;
+    QPointer<platform::View> viewFeedback;
+    QPointer<platform::Label> labelFeedbackTitle;
+    QPointer<platform::Label> labelAddComment;
+    QPointer<platform::Label> labelFollowers;
+    QPointer<platform::LayoutConstraint> constraintTopShadowTop;
+    QPointer<platform::LayoutConstraint> constraintTopShadowHeight;
+
+    void fillScreen() override;
+    bool isFullBleed() const override { return true; }
+    platform::TableViewCell* commentCell(const CommentPtr& comment, platform::TableView* tableView,
+                                         const platform::IndexPath& indexPath) override;
+
+    platform::StatusBarStyle preferredStatusBarStyle() const override { return platform::StatusBarStyle::LightContent; }
+    platform::StatusBarStyle preferredHomeIndicatorStyle() const override { return platform::StatusBarStyle::LightContent; }
+
+protected:
+    void loadView(platform::View* view) override;
+    void bindOutlets() override;
+    void viewDidLoad() override;
+};
