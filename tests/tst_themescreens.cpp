@@ -8,9 +8,13 @@
 #include "Controllers/Fakes/ZBCellCommentInsta.h"
 #include "Controllers/Fakes/ZBCellCommentLinkedIn.h"
 #include "Controllers/Fakes/ZBCellCommentTw.h"
+#include "Controllers/Fakes/ZBFakeDribbbleVC.h"
 #include "Controllers/Fakes/ZBFakeFacebookVC.h"
 #include "Controllers/Fakes/ZBFakeInstagramVC.h"
 #include "Controllers/Fakes/ZBFakeLinedInVC.h"
+#include "Controllers/Fakes/ZBFakePinterestVC.h"
+#include "Controllers/Fakes/ZBFakeTikTokCommentsVC.h"
+#include "Controllers/Fakes/ZBFakeTikTokVC.h"
 #include "Controllers/Fakes/ZBFakeTwitterVC.h"
 #include "Model/Author.h"
 #include "Model/Comment.h"
@@ -107,6 +111,9 @@ private Q_SLOTS:
         QTest::newRow("twitter") << int(ZBTheme::twitter) << "ZBCellCommentTw";
         QTest::newRow("instagram") << int(ZBTheme::instagram) << "ZBCellCommentInsta";
         QTest::newRow("linkedin") << int(ZBTheme::linkedin) << "ZBCellCommentLinkedIn";
+        QTest::newRow("tiktok comments") << int(ZBTheme::tikTokAlt) << "ZBCellCommentTikTok";
+        QTest::newRow("dribbble") << int(ZBTheme::dribbble) << "ZBCellCommentDribbble";
+        QTest::newRow("pinterest") << int(ZBTheme::pinterest) << "ZBCellCommentPinterest";
     }
 
     void eachLookOpensItsScreenWithItsCommentCells()
@@ -327,6 +334,105 @@ private Q_SLOTS:
         QCOMPARE(alphaOf(screen->labelComments), 1.0);
     }
 
+    void tikTokPrintsItsCountsSoundAndDate_data()
+    {
+        QTest::addColumn<qint32>("count");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none") << 0 << "0";
+        QTest::newRow("ten thousand") << 10000 << "10.0K";
+        QTest::newRow("just under a million") << 999950 << "1.0M";
+        QTest::newRow("largest") << 2147483647 << "2.1B";
+    }
+
+    void tikTokPrintsItsCountsSoundAndDate()
+    {
+        QFETCH(qint32, count);
+        QFETCH(QString, shown);
+        Stage stage;
+        FakePtr fake = stage.post(ZBTheme::tikTok, count, count, count);
+        fake->setSavesCount(count);
+        fake->setTimestampDate(QDateTime(QDate(2024, 3, 5), QTime(12, 0)).toSecsSinceEpoch());
+        AuthorPtr author = Author::insert(stage.context());
+        author->setSubtitle(QStringLiteral("red fox den"));
+        fake->setAuthor(author);
+        fake->saveContext();
+        auto* screen = stage.open<ZBFakeTikTokVC>(fake);
+        QVERIFY(screen);
+        for (Label* label : { screen->labelComments.data(), screen->labelRepostsCount.data(), screen->labelSaves.data(),
+                              screen->labelLikesCount.data() })
+            QCOMPARE(label->text(), shown);
+        QCOMPARE(screen->labelOriginalSound->text(), QStringLiteral("original sound - redfoxden"));
+        QCOMPARE(screen->labelPostDate->text(), QStringLiteral("• 3-5"));
+        QCOMPARE(screen->constraintImageViewTop->constant(), double(Window::phoneSafeArea.top()));
+        QCOMPARE(screen->labelPost->numberOfLines(), 2);
+        QVERIFY(!screen->tableView);
+        QCOMPARE(screen->preferredStatusBarStyle(), StatusBarStyle::LightContent);
+
+        fake->setAuthor(nullptr);
+        screen->fillScreen();
+        QCOMPARE(screen->labelOriginalSound->text(),
+                 QStringLiteral("original sound - ") + localized("t_no_title").remove(QLatin1Char(' ')));
+    }
+
+    void tikTokCommentsSheetCountsItsComments_data()
+    {
+        QTest::addColumn<qint32>("count");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("below ten thousand") << 1500 << "1500 comments";
+        QTest::newRow("above") << 12345 << "12.3K comments";
+    }
+
+    void tikTokCommentsSheetCountsItsComments()
+    {
+        QFETCH(qint32, count);
+        QFETCH(QString, shown);
+        Stage stage;
+        auto* screen = stage.open<ZBFakeTikTokCommentsVC>(stage.post(ZBTheme::tikTokAlt, 0, 0, count));
+        QVERIFY(screen);
+        QCOMPARE(screen->labelComments->text(), shown);
+    }
+
+    void dribbbleHidesEmptyPills()
+    {
+        Stage stage;
+        auto* screen = stage.open<ZBFakeDribbbleVC>(stage.post(ZBTheme::dribbble, 0, 0, 3));
+        QVERIFY(screen);
+        auto* likesPill = qobject_cast<View*>(screen->labelLikesCount->parentWidget());
+        auto* commentsPill = qobject_cast<View*>(screen->labelComments->parentWidget());
+        QVERIFY(likesPill && commentsPill);
+        QVERIFY(likesPill->isHidden());
+        QVERIFY(!commentsPill->isHidden());
+        QCOMPARE(screen->labelComments->text(), QStringLiteral("3"));
+        QCOMPARE(commentsPill->borderColour(), QColor(231, 231, 232));
+        QCOMPARE(commentsPill->cornerRadius(), commentsPill->height() / 2.0);
+        QCOMPARE(screen->labelTitle->text(), localized("t_no_title"));
+
+        screen->fake->setLikes(25000);
+        screen->fake->setName(QStringLiteral("Dashboard"));
+        screen->fillScreen();
+        QVERIFY(!likesPill->isHidden());
+        QCOMPARE(screen->labelLikesCount->text(), QStringLiteral("25000"));
+        QCOMPARE(screen->labelTitle->text(), QStringLiteral("Dashboard"));
+    }
+
+    void pinterestStartsUnderTheStatusBar()
+    {
+        Stage stage;
+        FakePtr fake = samplePosts::post(stage.context(), ZBTheme::pinterest);
+        fake->setSavesCount(25000);
+        fake->saveContext();
+        auto* screen = stage.open<ZBFakePinterestVC>(fake);
+        QVERIFY(screen);
+        QCOMPARE(screen->labelFollowers->text(), QStringLiteral("25.0K followers"));
+        QCOMPARE(screen->viewPostContainer->cornerRadius(), 24.0);
+        QVERIFY(screen->viewPostContainer->clipsToBounds());
+        QCOMPARE(screen->viewPostContainer->mapTo(&stage.phone.window, QPoint()).y(), 0);
+        QCOMPARE(screen->scrollView->contentInset().top(), 0);
+        QCOMPARE(screen->constraintTopShadowHeight->constant(), double(Window::phoneSafeArea.top()));
+        QCOMPARE(screen->labelSave->text(), localized("b_save"));
+        QCOMPARE(stage.phone.window.statusBarStyle(), StatusBarStyle::LightContent);
+    }
+
     void commentCellsFollowTheirLookRules()
     {
         Stage stage;
@@ -367,6 +473,10 @@ private Q_SLOTS:
         QTest::newRow("twitter") << int(ZBTheme::twitter);
         QTest::newRow("instagram") << int(ZBTheme::instagram);
         QTest::newRow("linkedin") << int(ZBTheme::linkedin);
+        QTest::newRow("tiktok") << int(ZBTheme::tikTok);
+        QTest::newRow("tiktok comments") << int(ZBTheme::tikTokAlt);
+        QTest::newRow("dribbble") << int(ZBTheme::dribbble);
+        QTest::newRow("pinterest") << int(ZBTheme::pinterest);
     }
 
     void savedPictureIsTheScreenAtThreeTimesWithoutControls()
@@ -393,11 +503,14 @@ private Q_SLOTS:
             for (int x = 0; x < picture.width(); x += 12, ++samples)
                 inked += picture.pixelColor(x, y) != QColor(Qt::white);
         QVERIFY2(inked > samples / 5, qPrintable(QStringLiteral("%1 of %2").arg(inked).arg(samples)));
-        // No button of the controls' red is left in their row.
+        // No button of the controls' own red is left in their row.
+        const QColor controlsRed(255, 71, 87);
         for (int y = controls.top() * 3; y < controls.bottom() * 3; y += 3)
             for (int x = 0; x < picture.width(); x += 3) {
                 const QColor colour = picture.pixelColor(x, y);
-                QVERIFY2(!(colour.red() > 240 && colour.green() < 90 && colour.blue() < 100), qPrintable(colour.name()));
+                const bool isControlsRed = std::abs(colour.red() - controlsRed.red()) < 6
+                    && std::abs(colour.green() - controlsRed.green()) < 6 && std::abs(colour.blue() - controlsRed.blue()) < 6;
+                QVERIFY2(!isControlsRed, qPrintable(colour.name()));
             }
     }
 };
