@@ -49,6 +49,20 @@ void blurAlpha(QImage& image, int radius)
     }
 }
 
+
+// Blurs a black silhouette and gives it the shadow's colour (its opacity applies when drawn).
+void softenIntoShadow(QImage& image, const LayerShadow& shadow, qreal dpr)
+{
+    blurAlpha(image, int(std::lround(shadow.radius * dpr / 2.0)));
+    {
+        QPainter p(&image);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        QColor colour = shadow.colour;
+        colour.setAlphaF(1.0);
+        p.fillRect(image.rect(), colour);
+    }
+    image.setDevicePixelRatio(dpr);
+}
 } // namespace
 
 LayerEffect::LayerEffect(QObject* parent)
@@ -136,15 +150,7 @@ QPixmap LayerEffect::shadowPixmap(const QSize& size, qreal dpr)
         p.translate(margin, margin);
         p.fillPath(m_shadowOutline, Qt::black);
     }
-    blurAlpha(image, int(std::lround(m_shadow.radius * dpr / 2.0)));
-    {
-        QPainter p(&image);
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        QColor colour = m_shadow.colour;
-        colour.setAlphaF(1.0);
-        p.fillRect(image.rect(), colour);
-    }
-    image.setDevicePixelRatio(dpr);
+    softenIntoShadow(image, m_shadow, dpr);
     m_shadowCache = QPixmap::fromImage(image);
     m_shadowCacheKey = key;
     shared.insert(key, new QPixmap(m_shadowCache), qMax<qsizetype>(1, image.sizeInBytes()));
@@ -164,15 +170,7 @@ QPixmap LayerEffect::contentShadow(const QPixmap& content) const
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(image.rect(), Qt::black);
     }
-    blurAlpha(image, int(std::lround(m_shadow.radius * dpr / 2.0)));
-    {
-        QPainter p(&image);
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        QColor colour = m_shadow.colour;
-        colour.setAlphaF(1.0);
-        p.fillRect(image.rect(), colour);
-    }
-    image.setDevicePixelRatio(dpr);
+    softenIntoShadow(image, m_shadow, dpr);
     return QPixmap::fromImage(image);
 }
 
