@@ -77,6 +77,8 @@ void ZBFakePinterestVC::viewDidLoad()
     if (viewPostContainer) {
         viewPostContainer->setCornerRadius(cardCornerRadius);
         viewPostContainer->setClipsToBounds(true);
+        // Round corners at the top of the screen would read as a drawn phone's corners.
+        viewPostContainer->setMaskedCorners(platform::View::BottomLeft | platform::View::BottomRight);
     }
 }
 
