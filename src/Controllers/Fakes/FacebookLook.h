@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/UI/Core/LayerEffect.h"
 #include "Views/TextStyle.h"
 
 #include <QColor>
@@ -11,6 +12,8 @@ namespace facebookLook {
 inline const QColor primaryText { 0x05, 0x05, 0x05 };
 inline const QColor secondaryText { 0x65, 0x67, 0x6B };
 inline const QColor accent { 0x08, 0x66, 0xFF };
+// The reaction count pill on a comment's bubble.
+inline const platform::LayerShadow likesPillShadow { QColor(0, 0, 0), 0.18, 2.0, QPointF(0, 1) };
 
 // The reactions row takes this height when the post has likes.
 constexpr double likesRowHeight = 40;
@@ -33,6 +36,7 @@ inline TextStyles textStyles()
         { QStringLiteral("commentName"), TextStyle(13, QFont::DemiBold, primaryText) },
         { QStringLiteral("commentText"), TextStyle(15, QFont::Normal, primaryText) },
         { QStringLiteral("commentMeta"), TextStyle(12, QFont::DemiBold, secondaryText) },
+        { QStringLiteral("pill"), TextStyle(13, QFont::Normal, secondaryText) },
     };
 }
 

@@ -23,6 +23,8 @@ void ZBCellCommentFb::awakeFromLayout()
     bind(labelReply, "labelReply");
     if (viewComment)
         viewComment->setCornerRadius(bubbleCornerRadius);
+    if (auto* pill = labelLikes ? qobject_cast<platform::View*>(labelLikes->parentWidget()) : nullptr)
+        pill->setShadow(facebookLook::likesPillShadow);
     if (labelLike)
         labelLike->setText(platform::localized("t_like"));
     if (labelReply)
@@ -38,4 +40,7 @@ void ZBCellCommentFb::fillComment()
         labelLikes->setVisible(liked);
     if (imageViewLikes)
         imageViewLikes->setVisible(liked);
+    // The white pill on the bubble's corner goes with its icon and count.
+    if (auto* pill = labelLikes ? qobject_cast<platform::View*>(labelLikes->parentWidget()) : nullptr)
+        pill->setVisible(liked);
 }
