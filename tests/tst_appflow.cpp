@@ -105,9 +105,9 @@ struct Stage
     {
         auto* chooser = qobject_cast<ZBThemesCVC*>(top());
         QVERIFY(chooser);
-        const int item = int(ZBTheme::allCases().size()) > 0 ? int(theme.rawValue()) : 0;
-        chooser->collectionView->selectItem(IndexPath::forItem(item, 0));
-        chooser->didSelectItemAt(chooser->collectionView, IndexPath::forItem(item, 0));
+        const IndexPath item = IndexPath::forItem(theme.rawValue(), 0);
+        chooser->collectionView->selectItem(item);
+        chooser->didSelectItemAt(chooser->collectionView, item);
         settle();
     }
 

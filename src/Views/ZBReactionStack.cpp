@@ -19,25 +19,25 @@ ZBReactionStack::ZBReactionStack(QWidget* parent)
 void ZBReactionStack::setImageNames(const QStringList& names)
 {
     m_names = names;
-    resize();
+    refit();
 }
 
 void ZBReactionStack::setBubbleSize(double size)
 {
     m_bubbleSize = size;
-    resize();
+    refit();
 }
 
 void ZBReactionStack::setOverlap(double overlap)
 {
     m_overlap = overlap;
-    resize();
+    refit();
 }
 
 void ZBReactionStack::setRingWidth(double width)
 {
     m_ringWidth = width;
-    resize();
+    refit();
 }
 
 void ZBReactionStack::setRingColour(const QColor& colour)
@@ -46,9 +46,13 @@ void ZBReactionStack::setRingColour(const QColor& colour)
     update();
 }
 
-void ZBReactionStack::resize()
+void ZBReactionStack::refit()
 {
     setFixedSize(sizeHint());
+    const QSize pixels(qCeil(m_bubbleSize), qCeil(m_bubbleSize));
+    m_bubbles.clear();
+    for (const QString& name : m_names)
+        m_bubbles << platform::ImageCatalogue::image(name, pixels, renderScale);
     update();
 }
 
@@ -72,8 +76,6 @@ void ZBReactionStack::paintEvent(QPaintEvent*)
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_ringColour);
         painter.drawEllipse(ring);
-        const QSize pixels(qCeil(m_bubbleSize), qCeil(m_bubbleSize));
-        const QImage bubble = platform::ImageCatalogue::image(m_names.at(i), pixels, renderScale);
-        painter.drawImage(ring.adjusted(m_ringWidth, m_ringWidth, -m_ringWidth, -m_ringWidth), bubble);
+        painter.drawImage(ring.adjusted(m_ringWidth, m_ringWidth, -m_ringWidth, -m_ringWidth), m_bubbles.value(i));
     }
 }

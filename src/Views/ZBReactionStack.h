@@ -38,9 +38,11 @@ protected:
     bool clipsWithLayer() const override { return false; }
 
 private:
-    void resize();
+    // Sizes the stack to its bubbles and draws each bubble's picture once.
+    void refit();
 
     QStringList m_names;
+    QList<QImage> m_bubbles;
     double m_bubbleSize = 18;
     double m_overlap = 4;
     double m_ringWidth = 2;

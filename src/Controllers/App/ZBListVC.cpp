@@ -34,7 +34,6 @@ const QString emptyCellIdentifier = QStringLiteral("ZBCellText");
 ZBListVC::ZBListVC(QObject* parent)
     : platform::ViewController(parent)
 {
-    fakes = Fake::fetchAll(ZBCoreData::shared().managedObjectContext());
 }
 
 void ZBListVC::loadView(platform::View* view)

@@ -5,7 +5,14 @@
 
 namespace {
 const char* const ownIdentifier = "com.brisko.zimble5";
+
+// The store's address followed by the edition's identifier; none without one.
+QUrl storePage(const QString& address, ZBPromoter::Edition edition)
+{
+    const QString identifier = buildConfiguration::storeIdentifiers.value(int(edition));
+    return identifier.isEmpty() ? QUrl() : QUrl(address + identifier);
 }
+} // namespace
 
 QList<ZBPromoter::Edition> ZBPromoter::allEditions()
 {
@@ -77,12 +84,10 @@ int ZBPromoter::unvisitedCount()
 
 QUrl ZBPromoter::storeAppPage(Edition edition)
 {
-    const QString identifier = buildConfiguration::storeIdentifiers.value(int(edition));
-    return identifier.isEmpty() ? QUrl() : QUrl(buildConfiguration::storeAppUrl + identifier);
+    return storePage(buildConfiguration::storeAppUrl, edition);
 }
 
 QUrl ZBPromoter::storeWebPage(Edition edition)
 {
-    const QString identifier = buildConfiguration::storeIdentifiers.value(int(edition));
-    return identifier.isEmpty() ? QUrl() : QUrl(buildConfiguration::storeWebUrl + identifier);
+    return storePage(buildConfiguration::storeWebUrl, edition);
 }

@@ -132,7 +132,6 @@ platform::TableViewCell* ZBSettingsTVC::cellForRowAt(platform::TableView* table,
     cell->setAccessoryType(isVersion ? platform::TableViewCell::AccessoryType::None
                                      : platform::TableViewCell::AccessoryType::DisclosureIndicator);
     // The retired edition is shown, dimmed, and cannot be chosen.
-    cell->contentView()->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
     cell->setUserInteractionEnabled(enabled);
     cell->contentView()->setAlpha(enabled ? 1.0 : retiredAlpha);
     cell->setSelectionStyle(enabled ? platform::TableViewCell::SelectionStyle::Default

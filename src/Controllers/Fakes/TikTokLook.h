@@ -12,7 +12,6 @@ namespace tikTokLook {
 inline const QColor white { 255, 255, 255 };
 inline const QColor whiteSecondary { 255, 255, 255, 191 };
 inline const QColor whiteDim { 255, 255, 255, 153 };
-inline const QColor sheet { 0x12, 0x12, 0x12 };
 inline const QColor commentGrey { 255, 255, 255, 140 };
 inline const QColor red { 0xFE, 0x2C, 0x55 };
 

@@ -4,7 +4,6 @@
 #include "Controllers/Fakes/ZBCellCommentPinterest.h"
 #include "Model/Fake.h"
 #include "Platform/Services/Localization.h"
-#include "Platform/UI/Screens/Window.h"
 #include "Themes/DisplayFormatting.h"
 
 #include "ui_ZBFakePinterestVC.h"
@@ -48,8 +47,7 @@ void ZBFakePinterestVC::viewDidLoad()
         tableView->setBackgroundColour(Qt::transparent);
         tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     }
-    platform::Window* window = platform::Window::keyWindow();
-    const int top = window ? window->safeAreaInsets().top() : platform::Window::phoneSafeArea.top();
+    const int top = keyWindowTopInset();
     if (constraintTopShadowTop)
         constraintTopShadowTop->setConstant(-top);
     if (constraintTopShadowHeight)

@@ -4,7 +4,6 @@
 #include "Controllers/Fakes/ZBCellCommentTikTok.h"
 #include "Model/Fake.h"
 #include "Platform/Services/Localization.h"
-#include "Platform/UI/Screens/Window.h"
 #include "Themes/DisplayFormatting.h"
 
 #include "ui_ZBFakeTikTokCommentsVC.h"
@@ -40,9 +39,8 @@ void ZBFakeTikTokCommentsVC::viewDidLoad()
     }
     if (imageViewPost)
         imageViewPost->setContentMode(platform::ImageView::ContentMode::ScaleAspectFill);
-    platform::Window* window = platform::Window::keyWindow();
     if (constraintImageViewTop)
-        constraintImageViewTop->setConstant(window ? window->safeAreaInsets().top() : platform::Window::phoneSafeArea.top());
+        constraintImageViewTop->setConstant(keyWindowTopInset());
     // The sheet's top corners are round; its bottom runs off the screen.
     if (auto* sheetView = view()->findChild<platform::View*>(QStringLiteral("viewSheet")))
         sheetView->setMaskedCorners(platform::View::TopLeft | platform::View::TopRight);

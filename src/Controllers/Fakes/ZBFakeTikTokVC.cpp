@@ -5,7 +5,6 @@
 #include "Model/Fake.h"
 #include "Platform/Services/Localization.h"
 #include "Platform/UI/Core/LayerTransform.h"
-#include "Platform/UI/Screens/Window.h"
 #include "Themes/DisplayFormatting.h"
 
 #include "ui_ZBFakeTikTokVC.h"
@@ -38,9 +37,8 @@ void ZBFakeTikTokVC::viewDidLoad()
     ZBFakeVC::viewDidLoad();
     TextStyle::applyToLayout(view(), textStyles());
     view()->setBackgroundColour(Qt::black);
-    platform::Window* window = platform::Window::keyWindow();
     if (constraintImageViewTop)
-        constraintImageViewTop->setConstant(window ? window->safeAreaInsets().top() : platform::Window::phoneSafeArea.top());
+        constraintImageViewTop->setConstant(keyWindowTopInset());
     if (labelPost) {
         labelPost->setNumberOfLines(captionLines);
         labelPost->setAdjustsFontSizeToFitWidth(false);

@@ -59,6 +59,12 @@ void ZBFakeVC::setCaptureScale(double scale)
     exportScale() = scale;
 }
 
+int ZBFakeVC::keyWindowTopInset()
+{
+    platform::Window* window = platform::Window::keyWindow();
+    return window ? window->safeAreaInsets().top() : platform::Window::phoneSafeArea.top();
+}
+
 void ZBFakeVC::bindOutlets()
 {
     PMScrollableViewController::bindOutlets();

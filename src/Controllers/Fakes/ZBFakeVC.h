@@ -103,6 +103,9 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
+    // The phone window's top safe-area inset: the status bar's height.
+    static int keyWindowTopInset();
+
     // Sets up the theme's layout in the view and makes its container the scrolling content.
     template <typename Layout>
     void setUpLayout(platform::View* root)

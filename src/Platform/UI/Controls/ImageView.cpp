@@ -29,6 +29,7 @@ void ImageView::setImageNamed(const QString& name)
 {
     m_name = name;
     renderNamed();
+    update();
 }
 
 void ImageView::renderNamed(qreal scale)
@@ -43,7 +44,6 @@ void ImageView::renderNamed(qreal scale)
                                                                               : Qt::KeepAspectRatio);
     }
     m_image = ImageCatalogue::image(m_name, target, std::max(scale, renderScale));
-    update();
 }
 
 void ImageView::setContentMode(ContentMode mode)
@@ -70,6 +70,7 @@ void ImageView::resizeEvent(QResizeEvent* event)
     View::resizeEvent(event);
     if (!m_name.isEmpty())
         renderNamed();
+    update();
 }
 
 void ImageView::paintEvent(QPaintEvent* event)
