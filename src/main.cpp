@@ -1,7 +1,8 @@
+#include "CommandLine/DataFolder.h"
+#include "CommandLine/Subcommands.h"
 #include "Controllers/App/AppDelegate.h"
 #include "Controllers/App/ZBTabBarController.h"
 #include "Controllers/Fakes/ZBFakeVC.h"
-#include "Platform/Services/DataRoot.h"
 #include "Platform/Services/DiskSpace.h"
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Screens/Window.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-enum ExitCode { ok = 0, failure = 1, usage = 2 };
+enum ExitCode { ok = Subcommands::ok, failure = Subcommands::failure, usage = Subcommands::usage };
 
 // Larger pictures take gigabytes of memory: 100 megapixels is 400 MB.
 constexpr double maximumPicturePixels = 100e6;
@@ -36,18 +37,46 @@ struct Options
     double scale = 3.0;
     QSize windowSize;
     int tab = ZBTabBarController::postsTab;
+    SubcommandOptions subcommand; // its command is empty when the application runs
 };
+
+// Options whose value is the next argument, when it is not given with "=".
+const QStringList optionsWithValues { QStringLiteral("--data-dir"), QStringLiteral("--screenshot"), QStringLiteral("--scale"),
+                                      QStringLiteral("--window-size"), QStringLiteral("--tab"), QStringLiteral("--out"),
+                                      QStringLiteral("--post") };
+
+// The first argument that is neither an option nor an option's value.
+QString firstPositional(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--"))
+            return i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
+        if (!arg.startsWith(QLatin1Char('-')))
+            return arg;
+        if (optionsWithValues.contains(arg))
+            ++i;
+    }
+    return {};
+}
 
 void printLine(FILE* stream, const QString& line)
 {
     std::fprintf(stream, "%s\n", line.toLocal8Bit().constData());
 }
 
-// Screenshots need no screen: without a display, render offscreen.
+// Screenshots need no screen: without a display, render offscreen. The subcommands
+// never show a window, display or not.
 void chooseOffscreenWhenHeadless(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
-        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    // A word that is no command is a usage error, which needs no display either.
+    if (!firstPositional(argc, argv).isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return;
+    }
+    if (qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         return;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
@@ -59,9 +88,62 @@ void chooseOffscreenWhenHeadless(int argc, char* argv[])
     }
 }
 
+bool fitsInPicture(const Options& options, int& exitCode)
+{
+    const QSize points = options.windowSize.isValid() ? options.windowSize : platform::Window::defaultSize;
+    const double pixels = points.width() * options.scale * points.height() * options.scale;
+    if (pixels <= maximumPicturePixels)
+        return true;
+    printLine(stderr, QStringLiteral("A picture of %1 megapixels is too large; the largest is %2 megapixels.")
+                          .arg(qRound(pixels / 1e6))
+                          .arg(qRound(maximumPicturePixels / 1e6)));
+    exitCode = usage;
+    return false;
+}
+
+// The options of a command, after those of the application were read.
+// `options` are --screenshot, --tab, --out, --all, --post and --force, in that order.
+bool parseSubcommand(const QCommandLineParser& parser, const QStringList& positional,
+                     const QList<QCommandLineOption>& named, Options& options, int& exitCode)
+{
+    const auto refuse = [&exitCode](const QString& message) {
+        printLine(stderr, message);
+        exitCode = usage;
+        return false;
+    };
+    for (const QCommandLineOption& option : named.mid(0, 2))
+        if (parser.isSet(option))
+            return refuse(QStringLiteral("--%1 is for the application, not for a command.").arg(option.names().first()));
+    SubcommandOptions& sub = options.subcommand;
+    sub.command = positional.first();
+    sub.files = positional.mid(1);
+    sub.out = parser.value(named.at(2));
+    sub.all = parser.isSet(named.at(3));
+    sub.force = parser.isSet(named.at(5));
+    sub.scale = options.scale;
+    sub.windowSize = options.windowSize;
+    sub.dataDir = options.dataDir;
+    if (parser.isSet(named.at(4))) {
+        bool numberOk = false;
+        sub.post = parser.value(named.at(4)).toInt(&numberOk);
+        if (!numberOk || sub.post < 1)
+            return refuse(QStringLiteral("--post must be the number of a post in the list: 1 or more."));
+    }
+    QString error;
+    if (!Subcommands::checkUsage(sub, &error))
+        return refuse(error);
+    return fitsInPicture(options, exitCode);
+}
+
 bool parseOptions(QCommandLineParser& parser, const QStringList& arguments, Options& options, int& exitCode)
 {
-    parser.setApplicationDescription(QStringLiteral("Make mock social-media posts and export them as pictures."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Make mock social-media posts and export them as pictures.\n"
+        "Without a command the application opens. Commands:\n"
+        "  render FILE.json --out DIR           a picture of each post of a library file\n"
+        "  export (--all | --post N) --out PATH a picture of stored posts\n"
+        "  import FILE.json                     add the posts of a library file to the store\n"
+        "  backup FILE.json                     write the whole store to a library file"));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption dataDirOption(QStringLiteral("data-dir"),
@@ -79,7 +161,19 @@ bool parseOptions(QCommandLineParser& parser, const QStringList& arguments, Opti
     const QCommandLineOption tabOption(QStringLiteral("tab"),
                                        QStringLiteral("The tab shown at start: posts, authors or settings (default posts)."),
                                        QStringLiteral("name"));
-    parser.addOptions({ dataDirOption, screenshotOption, scaleOption, sizeOption, tabOption });
+    const QCommandLineOption outOption(QStringLiteral("out"),
+                                       QStringLiteral("render, export: the folder of the pictures, or the file of the one picture of export --post."),
+                                       QStringLiteral("path"));
+    const QCommandLineOption allOption(QStringLiteral("all"), QStringLiteral("export: every stored post."));
+    const QCommandLineOption postOption(QStringLiteral("post"),
+                                        QStringLiteral("export: the post with this number in the posts list (1 is the first)."),
+                                        QStringLiteral("n"));
+    const QCommandLineOption forceOption(QStringLiteral("force"),
+                                         QStringLiteral("render, export: replace pictures that are there already."));
+    parser.addOptions({ dataDirOption, screenshotOption, scaleOption, sizeOption, tabOption, outOption, allOption,
+                        postOption, forceOption });
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("render, export, import or backup."),
+                                 QStringLiteral("[command [file]]"));
 
     if (!parser.parse(arguments)) {
         printLine(stderr, parser.errorText());
@@ -97,8 +191,9 @@ bool parseOptions(QCommandLineParser& parser, const QStringList& arguments, Opti
         exitCode = ok;
         return false;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        printLine(stderr, QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first()));
+    const QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty() && !Subcommands::isCommand(positional.first())) {
+        printLine(stderr, QStringLiteral("Unknown command: %1").arg(positional.first()));
         printLine(stderr, parser.helpText());
         exitCode = usage;
         return false;
@@ -135,25 +230,28 @@ bool parseOptions(QCommandLineParser& parser, const QStringList& arguments, Opti
     }
     options.dataDir = parser.value(dataDirOption);
     options.screenshot = parser.value(screenshotOption);
-    // An empty value would mean the user's own data folder, or a window that never closes.
+    // An empty value would mean the user's own data folder, a window that never closes
+    // or pictures written where the program happens to run.
     for (const auto& [option, value] : { std::pair { dataDirOption, options.dataDir },
-                                         std::pair { screenshotOption, options.screenshot } }) {
+                                         std::pair { screenshotOption, options.screenshot },
+                                         std::pair { outOption, parser.value(outOption) } }) {
         if (parser.isSet(option) && value.isEmpty()) {
             printLine(stderr, QStringLiteral("--%1 needs a value.").arg(option.names().first()));
             exitCode = usage;
             return false;
         }
     }
-    const QSize points = options.windowSize.isValid() ? options.windowSize : platform::Window::defaultSize;
-    const double pixels = points.width() * options.scale * points.height() * options.scale;
-    if (!options.screenshot.isEmpty() && pixels > maximumPicturePixels) {
-        printLine(stderr, QStringLiteral("A picture of %1 megapixels is too large; the largest is %2 megapixels.")
-                              .arg(qRound(pixels / 1e6))
-                              .arg(qRound(maximumPicturePixels / 1e6)));
-        exitCode = usage;
-        return false;
+    if (!positional.isEmpty())
+        return parseSubcommand(parser, positional, { screenshotOption, tabOption, outOption, allOption, postOption,
+                                                     forceOption }, options, exitCode);
+    for (const QCommandLineOption& option : { outOption, allOption, postOption, forceOption }) {
+        if (parser.isSet(option)) {
+            printLine(stderr, QStringLiteral("--%1 is for the commands render and export.").arg(option.names().first()));
+            exitCode = usage;
+            return false;
+        }
     }
-    return true;
+    return options.screenshot.isEmpty() || fitsInPicture(options, exitCode);
 }
 
 // Tried for real, before anything else is written: permissions alone do not tell
@@ -206,23 +304,17 @@ int main(int argc, char* argv[])
     if (!parseOptions(parser, QApplication::arguments(), options, exitCode))
         return exitCode;
 
+    if (!options.subcommand.command.isEmpty())
+        return Subcommands::run(options.subcommand);
+
     if (!options.screenshot.isEmpty() && !screenshotTargetWritable(options.screenshot)) {
         printLine(stderr, QStringLiteral("Cannot write the screenshot %1.").arg(options.screenshot));
         return failure;
     }
-    if (!options.dataDir.isEmpty())
-        platform::DataRoot::setPath(options.dataDir);
     QString error;
-    if (!platform::DataRoot::ensureWritable(&error)) {
-        printLine(stderr, QStringLiteral("Cannot use the data folder: %1.").arg(error));
-        return failure;
-    }
-
-    // One copy of the application per data folder: two would both write the store.
-    QLockFile folderLock(QDir(platform::DataRoot::path()).filePath(QStringLiteral(".zimble5.lock")));
-    if (!folderLock.tryLock(0)) {
-        printLine(stderr, QStringLiteral("The data folder %1 is in use by another copy of the application.")
-                              .arg(platform::DataRoot::path()));
+    const std::unique_ptr<QLockFile> folderLock = DataFolder::open(options.dataDir, &error);
+    if (!folderLock) {
+        printLine(stderr, error);
         return failure;
     }
 

@@ -64,20 +64,60 @@ void SwiftSandboxer::saveImage(const QImage& image, const QString& name)
         platform::DebugLog::write(QStringLiteral("Image save error: the picture cannot be encoded as PNG"));
         return;
     }
-    // A link in the folder would lead the write to its target, anywhere on the disk:
-    // the picture replaces the link itself instead.
-    const QString path = pathFor(name);
-    if (QFileInfo(path).isSymLink() && !QFile::remove(path)) {
-        platform::DebugLog::write(QStringLiteral("Image save error: cannot replace the link ") + path);
-        return;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
-        platform::DebugLog::write(QStringLiteral("Image save error: ")
-                                  + platform::DiskSpace::explainWriteFailure(path, file.errorString()));
+    QString error;
+    if (!savePngData(png, name, &error)) {
+        platform::DebugLog::write(QStringLiteral("Image save error: ") + error);
         return;
     }
     platform::DebugLog::write(QStringLiteral("Image saved [") + name + QStringLiteral("]!"));
+}
+
+bool SwiftSandboxer::savePngData(const QByteArray& png, const QString& name, QString* error)
+{
+    const auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (!isValidName(name))
+        return fail(refusal(name));
+    // A link in the folder would lead the write to its target, anywhere on the disk:
+    // the picture replaces the link itself instead.
+    const QString path = pathFor(name);
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
+        return fail(QStringLiteral("cannot replace the link ") + path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())
+        return fail(platform::DiskSpace::explainWriteFailure(path, file.errorString()));
+    return true;
+}
+
+QByteArray SwiftSandboxer::pngData(const QString& name)
+{
+    if (!isValidName(name))
+        return {};
+    QFile file(pathFor(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString SwiftSandboxer::pictureName(const QDateTime& moment)
+{
+    // File names keep ASCII digits whatever the locale's own digits are.
+    const QDateTime local = moment.toLocalTime();
+    const QDate day = local.date();
+    const QTime time = local.time();
+    const auto two = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+    return two(day.month()) + two(day.day()) + QString::number(day.year()) + QLatin1Char('_') + two(time.hour())
+        + two(time.minute()) + two(time.second());
+}
+
+QString SwiftSandboxer::unusedPictureName(const QDateTime& moment)
+{
+    const QString base = pictureName(moment);
+    QString name = base;
+    for (int n = 2; imageExists(name); ++n)
+        name = base + QStringLiteral("_%1").arg(n);
+    return name;
 }
 
 QImage SwiftSandboxer::loadImage(const QString& name)

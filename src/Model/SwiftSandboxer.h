@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 
@@ -13,6 +15,11 @@ public:
     static QString photosDirectory();
     // Writes the picture atomically, replacing one of the same name.
     static void saveImage(const QImage& image, const QString& name);
+    // Writes a picture already encoded as PNG, as it is, atomically; false and
+    // `error` when it cannot be written, in which case no file is left behind.
+    static bool savePngData(const QByteArray& png, const QString& name, QString* error = nullptr);
+    // The stored file's bytes, as written; empty when there is none.
+    static QByteArray pngData(const QString& name);
     // The picture saved under the name; a null image when there is none or it cannot be decoded.
     static QImage loadImage(const QString& name);
     static bool imageExists(const QString& name);
@@ -20,4 +27,10 @@ public:
     static void removeFile(const QString& path);
 
     static bool isValidName(const QString& name);
+
+    // The name of a picture stored at `moment`: "MMddy_HHmmss" in local time.
+    static QString pictureName(const QDateTime& moment);
+    // That name, or when a picture already has it, the name with "_2", "_3" … after it:
+    // two pictures in one second must not share a file.
+    static QString unusedPictureName(const QDateTime& moment);
 };

@@ -82,24 +82,7 @@ void ZBPhotoPicker::pickImage(const QString& title, Completion completion, const
 
 QString ZBPhotoPicker::imageName(const QDateTime& moment)
 {
-    // File names keep ASCII digits whatever the locale's own digits are.
-    const QDateTime local = moment.toLocalTime();
-    const QDate day = local.date();
-    const QTime time = local.time();
-    const auto two = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
-    return two(day.month()) + two(day.day()) + QString::number(day.year()) + QLatin1Char('_') + two(time.hour())
-        + two(time.minute()) + two(time.second());
-}
-
-QString ZBPhotoPicker::unusedName(const QDateTime& moment)
-{
-    // Two pictures in one second would share a name and the second would replace the
-    // first one's file under its record; later ones get a number instead.
-    const QString base = imageName(moment);
-    QString name = base;
-    for (int n = 2; SwiftSandboxer::imageExists(name); ++n)
-        name = base + QStringLiteral("_%1").arg(n);
-    return name;
+    return SwiftSandboxer::pictureName(moment);
 }
 
 void ZBPhotoPicker::photoPickerDidFinishPicking(platform::PhotoPickerController* picker, const QList<QImage>& images)
@@ -107,7 +90,7 @@ void ZBPhotoPicker::photoPickerDidFinishPicking(platform::PhotoPickerController*
     // A copy, since the completion may start the next pick and replace its own slot.
     const Completion completion = completionBlock;
     if (!images.isEmpty()) {
-        const QString name = unusedName(m_clock ? m_clock() : QDateTime::currentDateTime());
+        const QString name = SwiftSandboxer::unusedPictureName(m_clock ? m_clock() : QDateTime::currentDateTime());
         SwiftSandboxer::saveImage(images.first(), name);
         if (completion)
             completion(name);

@@ -39,7 +39,6 @@ public:
 
 private:
     ZBPhotoPicker() = default;
-    static QString unusedName(const QDateTime& moment);
 
     Clock m_clock;
 };

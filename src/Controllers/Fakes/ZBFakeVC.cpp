@@ -416,6 +416,14 @@ void ZBFakeVC::applyState()
         tableView->reloadData();
 }
 
+QImage ZBFakeVC::renderSavedPicture()
+{
+    m_state = ZBFakeScreenState::preview;
+    applyState();
+    setAlphaOf({ viewControls }, 0);
+    return captureWindow();
+}
+
 QImage ZBFakeVC::captureWindow()
 {
     platform::Window* window = platform::Window::keyWindow();

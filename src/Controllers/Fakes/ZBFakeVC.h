@@ -34,6 +34,10 @@ public:
     // Every assignment animates the controls to the state (0.2 s).
     void setState(ZBFakeScreenState state);
 
+    // The picture the save action takes, taken at once and handed back instead of to
+    // the finish screen: the preview with the controls hidden, at the export scale.
+    // The screen stays in that state.
+    QImage renderSavedPicture();
     // Pixels per point of the captured picture: the export scale.
     static double captureScale();
     static void setCaptureScale(double scale);

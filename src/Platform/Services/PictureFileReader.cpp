@@ -1,5 +1,6 @@
 #include "Platform/Services/PictureFileReader.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
@@ -42,18 +43,32 @@ QStringList PictureFileReader::nameFilters()
 PictureFileReader::Result PictureFileReader::read(const QString& path)
 {
     QImageReader reader(path);
+    return read(reader);
+}
+
+PictureFileReader::Result PictureFileReader::readData(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return read(reader);
+}
+
+PictureFileReader::Result PictureFileReader::read(QImageReader& reader)
+{
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     reader.setAllocationLimit(int(maximumPixels * bytesPerPixel / bytesPerMegabyte) + allocationHeadroomMegabytes);
     if (!reader.canRead())
-        return { {}, Failure::NotAPicture, reader.errorString() };
+        return { {}, Failure::NotAPicture, reader.errorString(), {} };
 
     // The header's claim is checked before a single pixel is allocated.
     const QSize size = reader.size();
     if (size.isValid()
         && (size.width() > maximumSide || size.height() > maximumSide
             || qint64(size.width()) * size.height() > maximumPixels))
-        return { {}, Failure::TooLarge, QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()) };
+        return { {}, Failure::TooLarge, QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()), {} };
 
     QImage image;
     bool damaged = false;
@@ -68,12 +83,12 @@ PictureFileReader::Result PictureFileReader::read(const QString& path)
     }
     if (image.isNull())
         return { {}, reader.error() == QImageReader::InvalidDataError ? Failure::Damaged : Failure::NotAPicture,
-                 reader.errorString() };
+                 reader.errorString(), {} };
     if (damaged)
-        return { {}, Failure::Damaged, QStringLiteral("the decoder reported damaged data") };
+        return { {}, Failure::Damaged, QStringLiteral("the decoder reported damaged data"), {} };
     if (qint64(image.width()) * image.height() > maximumPixels)
-        return { {}, Failure::TooLarge, QStringLiteral("%1 x %2").arg(image.width()).arg(image.height()) };
-    return { image, Failure::None, {} };
+        return { {}, Failure::TooLarge, QStringLiteral("%1 x %2").arg(image.width()).arg(image.height()), {} };
+    return { image, Failure::None, {}, reader.format() };
 }
 
 } // namespace platform

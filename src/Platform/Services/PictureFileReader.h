@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+
+class QImageReader;
 
 namespace platform {
 
@@ -19,6 +22,7 @@ public:
         QImage image;
         Failure failure = Failure::None;
         QString detail; // for the debug log
+        QByteArray format; // "png", "jpeg" …: what the content turned out to be
     };
 
     // Larger pictures than this are refused; 50 megapixels keeps the largest phone photos.
@@ -26,8 +30,13 @@ public:
     static constexpr int maximumSide = 32'767;
 
     static Result read(const QString& path);
+    // The same checks for a picture held in memory.
+    static Result readData(const QByteArray& bytes);
     // "*.png *.jpg …" for every format this machine's image plugins read.
     static QStringList nameFilters();
+
+private:
+    static Result read(QImageReader& reader);
 };
 
 } // namespace platform

@@ -1,0 +1,259 @@
+#include "CommandLine/Subcommands.h"
+
+#include "CommandLine/DataFolder.h"
+#include "CommandLine/PictureFolder.h"
+#include "CommandLine/PostRenderer.h"
+#include "CommandLine/Progress.h"
+#include "Library/LibraryImporter.h"
+#include "Library/LibraryReader.h"
+#include "Library/LibraryWriter.h"
+#include "Model/Fake.h"
+#include "Model/ZBCoreData.h"
+#include "Platform/Services/DataRoot.h"
+#include "Platform/UI/Screens/Window.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const QString renderCommand = QStringLiteral("render");
+const QString exportCommand = QStringLiteral("export");
+const QString importCommand = QStringLiteral("import");
+const QString backupCommand = QStringLiteral("backup");
+
+void printLine(FILE* stream, const QString& line)
+{
+    std::fprintf(stream, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stream);
+}
+
+int fail(const QString& message)
+{
+    printLine(stderr, message);
+    return Subcommands::failure;
+}
+
+QString plural(qsizetype count, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? one : many));
+}
+
+// The posts in the order and with the numbers the posts list shows them.
+QList<FakePtr> postsInListOrder(platform::store::ManagedObjectContext* context)
+{
+    QList<FakePtr> posts = Fake::fetchAll(context);
+    std::stable_sort(posts.begin(), posts.end(),
+                     [](const FakePtr& a, const FakePtr& b) { return a->recordNumber() < b->recordNumber(); });
+    return posts;
+}
+
+struct Picture
+{
+    FakePtr fake;
+    QString path;
+};
+
+// Renders every post to its path; all of them are in place afterwards, or none.
+int renderPictures(const QList<Picture>& pictures, const SubcommandOptions& options, const QString& verb,
+                   PictureFolder& folder)
+{
+    QStringList paths;
+    for (const Picture& picture : pictures)
+        paths.append(picture.path);
+    QString error;
+    if (!folder.checkFree(paths, &error))
+        return fail(QStringLiteral("Nothing was written: %1.").arg(error));
+    {
+        PostRenderer renderer(options.windowSize.isValid() ? options.windowSize : platform::Window::defaultSize,
+                              options.scale);
+        Progress progress(verb, int(pictures.size()));
+        for (qsizetype i = 0; i < pictures.size(); ++i) {
+            const Picture& picture = pictures.at(i);
+            if (!folder.write(renderer.render(picture.fake), picture.path, &error))
+                return fail(QStringLiteral("Nothing was written: %1.").arg(error));
+            progress.step(int(i + 1), QFileInfo(picture.path).fileName());
+        }
+    }
+    if (!folder.commit(&error))
+        return fail(QStringLiteral("Nothing was written: %1.").arg(error));
+    return Subcommands::ok;
+}
+
+QList<Picture> picturesInFolder(const QList<FakePtr>& posts, const QList<int>& numbers, const QString& folder)
+{
+    const int largest = numbers.isEmpty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
+    QList<Picture> pictures;
+    for (qsizetype i = 0; i < posts.size(); ++i) {
+        const FakePtr& fake = posts.at(i);
+        const ZBTheme theme = ZBTheme::fromRawValue(fake->themeId()).value_or(ZBTheme::facebook);
+        pictures.append({ fake, QDir(folder).filePath(PictureFolder::fileName(numbers.at(i), largest, theme, fake->name())) });
+    }
+    return pictures;
+}
+
+int renderLibrary(const SubcommandOptions& options)
+{
+    const QString file = options.files.first();
+    QString error;
+    const std::optional<LibraryDocument> document = LibraryReader::read(file, &error);
+    if (!document)
+        return fail(QStringLiteral("Cannot read %1: %2.").arg(file, error));
+    if (!PictureFolder::makeFolder(options.out, &error))
+        return fail(QStringLiteral("Nothing was written: %1.").arg(error));
+
+    // The posts live in a store of their own for the length of the run, so that the
+    // person's own store and data folder are never touched.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return fail(QStringLiteral("Cannot make a temporary folder: %1.").arg(scratch.errorString()));
+    platform::DataRoot::setPath(scratch.path());
+    const std::optional<LibraryImporter::Summary> imported
+        = LibraryImporter::import(*document, ZBCoreData::shared().managedObjectContext(), &error);
+    if (!imported)
+        return fail(QStringLiteral("Cannot render %1: %2.").arg(file, error));
+
+    QList<int> numbers;
+    for (qsizetype i = 0; i < imported->posts.size(); ++i)
+        numbers.append(int(i + 1));
+    PictureFolder folder(options.force);
+    const int result = renderPictures(picturesInFolder(imported->posts, numbers, options.out), options,
+                                      QStringLiteral("Rendering"), folder);
+    ZBCoreData::resetForTesting();
+    if (result == Subcommands::ok)
+        printLine(stdout, QStringLiteral("Rendered %1 from %2 to %3.")
+                              .arg(plural(imported->posts.size(), "post", "posts"), file, options.out));
+    return result;
+}
+
+int exportPosts(const SubcommandOptions& options)
+{
+    QString error;
+    const std::unique_ptr<QLockFile> lock = DataFolder::open(options.dataDir, &error);
+    if (!lock)
+        return fail(error);
+    const QList<FakePtr> stored = postsInListOrder(ZBCoreData::shared().managedObjectContext());
+    PictureFolder folder(options.force);
+    if (options.all) {
+        if (!PictureFolder::makeFolder(options.out, &error))
+            return fail(QStringLiteral("Nothing was written: %1.").arg(error));
+        QList<int> numbers;
+        for (qsizetype i = 0; i < stored.size(); ++i)
+            numbers.append(int(i + 1));
+        const int result = renderPictures(picturesInFolder(stored, numbers, options.out), options,
+                                          QStringLiteral("Exporting"), folder);
+        if (result == Subcommands::ok)
+            printLine(stdout, QStringLiteral("Exported %1 to %2.").arg(plural(stored.size(), "post", "posts"), options.out));
+        return result;
+    }
+    if (options.post > stored.size())
+        return fail(stored.isEmpty() ? QStringLiteral("There is no post %1: the store has no posts.").arg(options.post)
+                                     : QStringLiteral("There is no post %1: the posts are numbered 1 to %2.")
+                                           .arg(options.post)
+                                           .arg(stored.size()));
+    const FakePtr fake = stored.at(options.post - 1);
+    // Into a folder, the picture takes the name `export --all` would give it.
+    const QString path = QFileInfo(options.out).isDir()
+        ? picturesInFolder({ fake }, { options.post }, options.out).first().path
+        : options.out;
+    const int result = renderPictures({ { fake, path } }, options, QStringLiteral("Exporting"), folder);
+    if (result == Subcommands::ok)
+        printLine(stdout, QStringLiteral("Exported post %1 to %2.").arg(options.post).arg(path));
+    return result;
+}
+
+int importLibrary(const SubcommandOptions& options)
+{
+    const QString file = options.files.first();
+    QString error;
+    // The whole file is checked before the store is opened.
+    const std::optional<LibraryDocument> document = LibraryReader::read(file, &error);
+    if (!document)
+        return fail(QStringLiteral("Nothing was imported from %1: %2.").arg(file, error));
+    const std::unique_ptr<QLockFile> lock = DataFolder::open(options.dataDir, &error);
+    if (!lock)
+        return fail(error);
+    const std::optional<LibraryImporter::Summary> imported
+        = LibraryImporter::import(*document, ZBCoreData::shared().managedObjectContext(), &error);
+    if (!imported)
+        return fail(QStringLiteral("Nothing was imported from %1: %2.").arg(file, error));
+    if (imported->postsAlreadyStored > 0)
+        printLine(stderr, QStringLiteral("%1 already stored; the store now holds %2 twice.")
+                              .arg(plural(imported->postsAlreadyStored, "post of the file was", "posts of the file were"),
+                                   imported->postsAlreadyStored == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+    printLine(stdout, QStringLiteral("Imported %1, %2, %3 (%4 already stored) and %5 from %6.")
+                          .arg(plural(imported->posts.size(), "post", "posts"),
+                               plural(imported->comments, "comment", "comments"),
+                               plural(imported->authorsAdded, "new author", "new authors"),
+                               QString::number(imported->authorsMatched),
+                               plural(imported->pictures, "picture", "pictures"), file));
+    return Subcommands::ok;
+}
+
+int backupStore(const SubcommandOptions& options)
+{
+    const QString file = options.files.first();
+    QString error;
+    if (QFileInfo(file).isDir())
+        return fail(QStringLiteral("Cannot write %1: it is a folder.").arg(file));
+    const std::unique_ptr<QLockFile> lock = DataFolder::open(options.dataDir, &error);
+    if (!lock)
+        return fail(error);
+    const std::optional<LibraryWriter::Summary> written
+        = LibraryWriter::backup(ZBCoreData::shared().managedObjectContext(), file, &error);
+    if (!written)
+        return fail(QStringLiteral("Cannot write %1: %2.").arg(file, error));
+    for (const QString& name : written->missingPictures)
+        printLine(stderr, QStringLiteral("The picture file %1 is missing; the record is written without it.").arg(name));
+    printLine(stdout, QStringLiteral("Backed up %1, %2, %3 and %4 to %5.")
+                          .arg(plural(written->posts, "post", "posts"), plural(written->comments, "comment", "comments"),
+                               plural(written->authors, "author", "authors"),
+                               plural(written->pictures, "picture", "pictures"), file));
+    return Subcommands::ok;
+}
+
+} // namespace
+
+bool Subcommands::isCommand(const QString& word)
+{
+    return word == renderCommand || word == exportCommand || word == importCommand || word == backupCommand;
+}
+
+bool Subcommands::checkUsage(const SubcommandOptions& options, QString* error)
+{
+    const auto refuse = [error](const QString& message) {
+        *error = message;
+        return false;
+    };
+    const bool isExport = options.command == exportCommand;
+    const bool makesPictures = isExport || options.command == renderCommand;
+    const int expectedFiles = isExport ? 0 : 1;
+    if (options.files.size() != expectedFiles)
+        return refuse(expectedFiles == 0
+                          ? QStringLiteral("export takes no file; it uses --all or --post N and --out PATH.")
+                          : QStringLiteral("%1 takes one library file: zimble5 %1 FILE.json.").arg(options.command));
+    if (!makesPictures && (!options.out.isEmpty() || options.force))
+        return refuse(QStringLiteral("--out and --force are for render and export."));
+    if (makesPictures && options.out.isEmpty())
+        return refuse(QStringLiteral("%1 needs --out %2.").arg(options.command, isExport && !options.all ? "FILE" : "DIR"));
+    if (!isExport && (options.all || options.post > 0))
+        return refuse(QStringLiteral("--all and --post are for export."));
+    if (isExport && options.all == (options.post > 0))
+        return refuse(QStringLiteral("export needs either --all or --post N."));
+    return true;
+}
+
+int Subcommands::run(const SubcommandOptions& options)
+{
+    if (options.command == renderCommand)
+        return renderLibrary(options);
+    if (options.command == exportCommand)
+        return exportPosts(options);
+    if (options.command == importCommand)
+        return importLibrary(options);
+    return backupStore(options);
+}

@@ -1,0 +1,411 @@
+#include "Library/LibraryReader.h"
+
+#include "Platform/Services/PictureFileReader.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSet>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Document = LibraryDocument;
+
+const QSet<QString> libraryFields { QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("authors"),
+                                    QStringLiteral("posts") };
+const QSet<QString> authorFields { QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("subtitle"),
+                                   QStringLiteral("verified"), QStringLiteral("avatar") };
+const QSet<QString> postFields { QStringLiteral("theme"),    QStringLiteral("title"),  QStringLiteral("date"),
+                                 QStringLiteral("text"),     QStringLiteral("picture"), QStringLiteral("link"),
+                                 QStringLiteral("linkText"), QStringLiteral("author"), QStringLiteral("counts"),
+                                 QStringLiteral("comments") };
+const QSet<QString> countFields { QStringLiteral("likes"), QStringLiteral("shares"), QStringLiteral("saves"),
+                                  QStringLiteral("comments") };
+const QSet<QString> commentFields { QStringLiteral("author"), QStringLiteral("text"),    QStringLiteral("date"),
+                                    QStringLiteral("likes"),  QStringLiteral("reposts"), QStringLiteral("replies") };
+
+// Reports the first fault; every check after it is skipped.
+class Checker
+{
+public:
+    explicit Checker(const QDir& base) : m_base(base) { }
+
+    std::optional<Document> document(const QJsonObject& root);
+    QString error() const { return m_error; }
+
+private:
+    bool fail(const QString& where, const QString& message)
+    {
+        m_error = where.isEmpty() ? message : where + QStringLiteral(": ") + message;
+        return false;
+    }
+    static QString field(const QString& where, const QString& key)
+    {
+        return where.isEmpty() ? key : where + QLatin1Char('.') + key;
+    }
+    static QString item(const QString& where, qsizetype index)
+    {
+        return where + QStringLiteral("[%1]").arg(index);
+    }
+
+    bool knownFields(const QJsonObject& object, const QString& where, const QSet<QString>& known);
+    bool object(const QJsonValue& value, const QString& where, QJsonObject& out);
+    bool array(const QJsonObject& parent, const QString& key, const QString& where, QJsonArray& out);
+    bool text(const QJsonObject& parent, const QString& key, const QString& where, std::optional<QString>& out);
+    bool date(const QJsonObject& parent, const QString& key, const QString& where, std::optional<double>& out);
+    bool count(const QJsonObject& parent, const QString& key, const QString& where, qint32& out);
+    bool flag(const QJsonObject& parent, const QString& key, const QString& where, bool& out);
+    bool authorReference(const QJsonObject& parent, const QString& where, int& out);
+    bool picture(const QJsonObject& parent, const QString& key, const QString& where, std::optional<QByteArray>& out);
+    bool pictureBytes(const QString& source, const QString& where, QByteArray& out);
+
+    bool author(const QJsonValue& value, const QString& where, Document::Author& out);
+    bool post(const QJsonValue& value, const QString& where, Document::Post& out);
+    bool comments(const QJsonObject& parent, const QString& key, const QString& where, QList<Document::Comment>& out);
+
+    QDir m_base;
+    QString m_error;
+    QHash<QString, int> m_authorIndex;
+};
+
+bool Checker::knownFields(const QJsonObject& object, const QString& where, const QSet<QString>& known)
+{
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (!known.contains(it.key()))
+            return fail(field(where, it.key()), QStringLiteral("unknown field"));
+    return true;
+}
+
+bool Checker::object(const QJsonValue& value, const QString& where, QJsonObject& out)
+{
+    if (!value.isObject())
+        return fail(where, QStringLiteral("must be an object"));
+    out = value.toObject();
+    return true;
+}
+
+bool Checker::array(const QJsonObject& parent, const QString& key, const QString& where, QJsonArray& out)
+{
+    const QJsonValue value = parent.value(key);
+    out = {};
+    if (value.isUndefined() || value.isNull())
+        return true;
+    if (!value.isArray())
+        return fail(field(where, key), QStringLiteral("must be a list"));
+    out = value.toArray();
+    return true;
+}
+
+bool Checker::text(const QJsonObject& parent, const QString& key, const QString& where, std::optional<QString>& out)
+{
+    const QJsonValue value = parent.value(key);
+    out.reset();
+    if (value.isUndefined() || value.isNull())
+        return true;
+    if (!value.isString())
+        return fail(field(where, key), QStringLiteral("must be a text"));
+    const QString string = value.toString();
+    if (string.size() > LibraryReader::maximumTextLength)
+        return fail(field(where, key),
+                    QStringLiteral("is longer than %1 characters").arg(LibraryReader::maximumTextLength));
+    out = string;
+    return true;
+}
+
+bool Checker::date(const QJsonObject& parent, const QString& key, const QString& where, std::optional<double>& out)
+{
+    const QJsonValue value = parent.value(key);
+    out.reset();
+    if (value.isUndefined() || value.isNull())
+        return true;
+    const QDateTime moment = value.isString() ? QDateTime::fromString(value.toString(), Qt::ISODateWithMs) : QDateTime();
+    // Without an offset the same text would mean another moment on every machine.
+    if (!moment.isValid() || moment.timeSpec() == Qt::LocalTime)
+        return fail(field(where, key), QStringLiteral("must be an ISO 8601 date with an offset, like "
+                                                      "\"2024-03-15T15:45:00+01:00\""));
+    out = double(moment.toMSecsSinceEpoch()) / 1000.0;
+    return true;
+}
+
+bool Checker::count(const QJsonObject& parent, const QString& key, const QString& where, qint32& out)
+{
+    const QJsonValue value = parent.value(key);
+    out = 0;
+    if (value.isUndefined() || value.isNull())
+        return true;
+    const double number = value.toDouble(-1);
+    if (!value.isDouble() || number < 0 || number > std::numeric_limits<qint32>::max() || std::floor(number) != number)
+        return fail(field(where, key),
+                    QStringLiteral("must be a whole number from 0 to %1").arg(std::numeric_limits<qint32>::max()));
+    out = qint32(number);
+    return true;
+}
+
+bool Checker::flag(const QJsonObject& parent, const QString& key, const QString& where, bool& out)
+{
+    const QJsonValue value = parent.value(key);
+    out = false;
+    if (value.isUndefined() || value.isNull())
+        return true;
+    if (!value.isBool())
+        return fail(field(where, key), QStringLiteral("must be true or false"));
+    out = value.toBool();
+    return true;
+}
+
+bool Checker::authorReference(const QJsonObject& parent, const QString& where, int& out)
+{
+    const QJsonValue value = parent.value(QStringLiteral("author"));
+    out = Document::noAuthor;
+    if (value.isUndefined() || value.isNull())
+        return true;
+    const QString where_ = field(where, QStringLiteral("author"));
+    if (!value.isString())
+        return fail(where_, QStringLiteral("must be the id of an author"));
+    const auto found = m_authorIndex.constFind(value.toString());
+    if (found == m_authorIndex.constEnd())
+        return fail(where_, QStringLiteral("no author \"%1\"").arg(value.toString()));
+    out = *found;
+    return true;
+}
+
+bool Checker::picture(const QJsonObject& parent, const QString& key, const QString& where, std::optional<QByteArray>& out)
+{
+    const QJsonValue value = parent.value(key);
+    out.reset();
+    if (value.isUndefined() || value.isNull())
+        return true;
+    const QString where_ = field(where, key);
+    if (!value.isString() || value.toString().isEmpty())
+        return fail(where_, QStringLiteral("must be a data URL or a path relative to the file"));
+    QByteArray bytes;
+    if (!pictureBytes(value.toString(), where_, bytes))
+        return false;
+
+    const platform::PictureFileReader::Result decoded = platform::PictureFileReader::readData(bytes);
+    using Failure = platform::PictureFileReader::Failure;
+    switch (decoded.failure) {
+    case Failure::None:
+        break;
+    case Failure::NotAPicture:
+        return fail(where_, QStringLiteral("is not a picture"));
+    case Failure::Damaged:
+        return fail(where_, QStringLiteral("is a damaged picture"));
+    case Failure::TooLarge:
+        return fail(where_, QStringLiteral("is too large (%1; the largest is %2 megapixels)")
+                                .arg(decoded.detail)
+                                .arg(platform::PictureFileReader::maximumPixels / 1'000'000));
+    }
+    // A PNG is kept as it is, so that a library written from a store gives the same files back.
+    if (decoded.format == "png") {
+        out = bytes;
+        return true;
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!decoded.image.save(&buffer, "PNG"))
+        return fail(where_, QStringLiteral("cannot be converted to PNG"));
+    out = png;
+    return true;
+}
+
+bool Checker::pictureBytes(const QString& source, const QString& where, QByteArray& out)
+{
+    if (source.startsWith(QLatin1String("data:"))) {
+        const qsizetype comma = source.indexOf(QLatin1Char(','));
+        const QString header = source.mid(5, comma - 5).toLower();
+        if (comma < 0 || !header.endsWith(QLatin1String(";base64")))
+            return fail(where, QStringLiteral("a data URL must be base64, like \"data:image/png;base64,…\""));
+        const QString type = header.chopped(7);
+        if (type != QLatin1String("image/png") && type != QLatin1String("image/jpeg")
+            && type != QLatin1String("image/jpg"))
+            return fail(where, QStringLiteral("a data URL must hold a PNG or a JPEG picture"));
+        const auto decoded = QByteArray::fromBase64Encoding(QStringView(source).mid(comma + 1).toLatin1(),
+                                                            QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            return fail(where, QStringLiteral("the data URL is not valid base64"));
+        out = *decoded;
+        return true;
+    }
+    const QString path = m_base.absoluteFilePath(source);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(where, QStringLiteral("no picture file %1").arg(source));
+    if (!info.isFile() || info.size() > LibraryReader::maximumFileBytes)
+        return fail(where, QStringLiteral("%1 is not a picture").arg(source));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(where, QStringLiteral("cannot read %1: %2").arg(source, file.errorString()));
+    out = file.readAll();
+    return true;
+}
+
+bool Checker::author(const QJsonValue& value, const QString& where, Document::Author& out)
+{
+    QJsonObject object;
+    std::optional<QString> id;
+    if (!this->object(value, where, object) || !knownFields(object, where, authorFields)
+        || !text(object, QStringLiteral("id"), where, id) || !text(object, QStringLiteral("name"), where, out.name)
+        || !text(object, QStringLiteral("subtitle"), where, out.subtitle)
+        || !flag(object, QStringLiteral("verified"), where, out.verified)
+        || !picture(object, QStringLiteral("avatar"), where, out.avatar))
+        return false;
+    out.id = id.value_or(QString());
+    return true;
+}
+
+bool Checker::comments(const QJsonObject& parent, const QString& key, const QString& where,
+                       QList<Document::Comment>& out)
+{
+    QJsonArray list;
+    if (!array(parent, key, where, list))
+        return false;
+    const QString listWhere = field(where, key);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QString at = item(listWhere, i);
+        QJsonObject object;
+        Document::Comment comment;
+        if (!this->object(list.at(i), at, object) || !knownFields(object, at, commentFields)
+            || !authorReference(object, at, comment.author) || !text(object, QStringLiteral("text"), at, comment.text)
+            || !date(object, QStringLiteral("date"), at, comment.date)
+            || !count(object, QStringLiteral("likes"), at, comment.likes)
+            || !count(object, QStringLiteral("reposts"), at, comment.reposts)
+            || !comments(object, QStringLiteral("replies"), at, comment.replies))
+            return false;
+        out.append(std::move(comment));
+    }
+    return true;
+}
+
+bool Checker::post(const QJsonValue& value, const QString& where, Document::Post& out)
+{
+    QJsonObject object;
+    if (!this->object(value, where, object) || !knownFields(object, where, postFields))
+        return false;
+    const QJsonValue theme = object.value(QStringLiteral("theme"));
+    const std::optional<ZBTheme> known = theme.isString() ? Document::themeForKey(theme.toString()) : std::nullopt;
+    if (!known) {
+        QStringList keys;
+        for (ZBTheme each : ZBTheme::allCases())
+            keys.append(Document::themeKey(each));
+        return fail(field(where, QStringLiteral("theme")),
+                    (theme.isUndefined() ? QStringLiteral("missing; ")
+                                         : theme.isString() ? QStringLiteral("unknown look \"%1\"; ").arg(theme.toString())
+                                                            : QString())
+                        + QStringLiteral("must be one of ") + keys.join(QStringLiteral(", ")));
+    }
+    out.theme = *known;
+    QJsonObject counts;
+    const QJsonValue countsValue = object.value(QStringLiteral("counts"));
+    const QString countsWhere = field(where, QStringLiteral("counts"));
+    if (!countsValue.isUndefined() && !countsValue.isNull()
+        && (!this->object(countsValue, countsWhere, counts) || !knownFields(counts, countsWhere, countFields)))
+        return false;
+    return text(object, QStringLiteral("title"), where, out.title) && date(object, QStringLiteral("date"), where, out.date)
+        && text(object, QStringLiteral("text"), where, out.text)
+        && picture(object, QStringLiteral("picture"), where, out.picture)
+        && text(object, QStringLiteral("link"), where, out.link)
+        && text(object, QStringLiteral("linkText"), where, out.linkText) && authorReference(object, where, out.author)
+        && count(counts, QStringLiteral("likes"), countsWhere, out.likes)
+        && count(counts, QStringLiteral("shares"), countsWhere, out.shares)
+        && count(counts, QStringLiteral("saves"), countsWhere, out.saves)
+        && count(counts, QStringLiteral("comments"), countsWhere, out.comments)
+        && comments(object, QStringLiteral("comments"), where, out.commentList);
+}
+
+std::optional<Document> Checker::document(const QJsonObject& root)
+{
+    if (!knownFields(root, QString(), libraryFields))
+        return std::nullopt;
+    if (root.value(QStringLiteral("format")).toString() != Document::formatName) {
+        fail(QStringLiteral("format"), QStringLiteral("must be \"%1\"").arg(Document::formatName));
+        return std::nullopt;
+    }
+    const QJsonValue version = root.value(QStringLiteral("version"));
+    if (!version.isDouble() || version.toDouble() != Document::formatVersion) {
+        fail(QStringLiteral("version"), QStringLiteral("must be %1, the version this program reads")
+                                            .arg(Document::formatVersion));
+        return std::nullopt;
+    }
+    Document document;
+    QJsonArray authors;
+    if (!array(root, QStringLiteral("authors"), QString(), authors))
+        return std::nullopt;
+    for (qsizetype i = 0; i < authors.size(); ++i) {
+        const QString at = item(QStringLiteral("authors"), i);
+        Document::Author author;
+        if (!this->author(authors.at(i), at, author))
+            return std::nullopt;
+        if (!author.id.isEmpty()) {
+            if (m_authorIndex.contains(author.id)) {
+                fail(field(at, QStringLiteral("id")), QStringLiteral("\"%1\" is used twice").arg(author.id));
+                return std::nullopt;
+            }
+            m_authorIndex.insert(author.id, int(document.authors.size()));
+        }
+        document.authors.append(std::move(author));
+    }
+    QJsonArray posts;
+    if (!array(root, QStringLiteral("posts"), QString(), posts))
+        return std::nullopt;
+    for (qsizetype i = 0; i < posts.size(); ++i) {
+        Document::Post post;
+        if (!this->post(posts.at(i), item(QStringLiteral("posts"), i), post))
+            return std::nullopt;
+        document.posts.append(std::move(post));
+    }
+    return document;
+}
+
+} // namespace
+
+std::optional<LibraryDocument> LibraryReader::read(const QString& path, QString* error)
+{
+    const auto fail = [error](const QString& message) {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(QStringLiteral("no such file"));
+    if (!info.isFile())
+        return fail(QStringLiteral("not a file"));
+    if (info.size() > maximumFileBytes)
+        return fail(QStringLiteral("larger than %1 MB").arg(maximumFileBytes / (1024 * 1024)));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    return parse(file.readAll(), info.absoluteDir(), error);
+}
+
+std::optional<LibraryDocument> LibraryReader::parse(const QByteArray& json, const QDir& base, QString* error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument parsed = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        if (error)
+            *error = QStringLiteral("not valid JSON: %1 at byte %2").arg(parseError.errorString()).arg(parseError.offset);
+        return std::nullopt;
+    }
+    if (!parsed.isObject()) {
+        if (error)
+            *error = QStringLiteral("not a library: the file must hold one JSON object");
+        return std::nullopt;
+    }
+    Checker checker(base);
+    std::optional<LibraryDocument> document = checker.document(parsed.object());
+    if (!document && error)
+        *error = checker.error();
+    return document;
+}

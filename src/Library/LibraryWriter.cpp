@@ -1,0 +1,298 @@
+#include "Library/LibraryWriter.h"
+
+#include "Library/LibraryDocument.h"
+#include "Model/Author.h"
+#include "Model/Comment.h"
+#include "Model/Fake.h"
+#include "Model/SwiftSandboxer.h"
+#include "Platform/Services/DiskSpace.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QSet>
+#include <QTimeZone>
+
+#include <algorithm>
+
+namespace {
+
+// JSON written in the format's own field order, indented, for people and version control.
+class JsonText
+{
+public:
+    void beginObject() { begin('{'); }
+    void endObject() { end('}'); }
+    void beginArray() { begin('['); }
+    void endArray() { end(']'); }
+
+    void key(const char* name)
+    {
+        separate();
+        m_text += '"';
+        m_text += name;
+        m_text += "\": ";
+        m_keyWritten = true;
+    }
+    void string(const std::optional<QString>& value)
+    {
+        if (!value)
+            return null();
+        // Qt's writer knows JSON's escapes; the array around the one value is cut off.
+        const QByteArray quoted = QJsonDocument(QJsonArray { *value }).toJson(QJsonDocument::Compact);
+        scalar(quoted.mid(1, quoted.size() - 2));
+    }
+    void number(qint64 value) { scalar(QByteArray::number(value)); }
+    void boolean(bool value) { scalar(value ? "true" : "false"); }
+    void null() { scalar("null"); }
+
+    QByteArray text() const { return m_text + '\n'; }
+
+private:
+    void begin(char bracket)
+    {
+        separate();
+        m_text += bracket;
+        m_empty.append(true);
+    }
+    void end(char bracket)
+    {
+        const bool empty = m_empty.takeLast();
+        if (!empty)
+            newLine();
+        m_text += bracket;
+    }
+    void scalar(const QByteArray& text)
+    {
+        separate();
+        m_text += text;
+    }
+    // A comma and a new line before every member but the first; nothing after a key.
+    void separate()
+    {
+        if (m_keyWritten) {
+            m_keyWritten = false;
+            return;
+        }
+        if (m_empty.isEmpty())
+            return;
+        if (!m_empty.last())
+            m_text += ',';
+        m_empty.last() = false;
+        newLine();
+    }
+    void newLine()
+    {
+        m_text += '\n';
+        m_text += QByteArray(m_empty.size() * 2, ' ');
+    }
+
+    QByteArray m_text;
+    QList<bool> m_empty; // per open bracket: nothing written in it yet
+    bool m_keyWritten = false;
+};
+
+QString isoDate(double seconds)
+{
+    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(qRound64(seconds * 1000), QTimeZone::utc());
+    return moment.toString(moment.time().msec() ? Qt::ISODateWithMs : Qt::ISODate);
+}
+
+// "Ana Silva" is "ana-silva": ids a person can read and type in a file by hand.
+QString idFor(const std::optional<QString>& name, QSet<QString>& used)
+{
+    QString slug;
+    for (const QChar c : name.value_or(QString()).toLower()) {
+        if (c.isLetterOrNumber())
+            slug += c;
+        else if (!slug.isEmpty() && !slug.endsWith(QLatin1Char('-')))
+            slug += QLatin1Char('-');
+    }
+    while (slug.endsWith(QLatin1Char('-')))
+        slug.chop(1);
+    if (slug.isEmpty())
+        slug = QStringLiteral("author");
+    QString id = slug;
+    for (int n = 2; used.contains(id); ++n)
+        id = slug + QStringLiteral("-%1").arg(n);
+    used.insert(id);
+    return id;
+}
+
+template <class Record>
+QList<std::shared_ptr<Record>> inStoreOrder(QList<std::shared_ptr<Record>> records)
+{
+    std::stable_sort(records.begin(), records.end(),
+                     [](const auto& a, const auto& b) { return a->recordNumber() < b->recordNumber(); });
+    return records;
+}
+
+// Oldest first, as the screens show them; comments of one moment in the order they were stored.
+QList<CommentPtr> inShownOrder(const QList<CommentPtr>& comments)
+{
+    QList<CommentPtr> sorted = inStoreOrder(comments);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const CommentPtr& a, const CommentPtr& b) { return a->timestamp() < b->timestamp(); });
+    return sorted;
+}
+
+class StoreWriter
+{
+public:
+    StoreWriter(platform::store::ManagedObjectContext* context, LibraryWriter::Summary& summary)
+        : m_context(context), m_summary(summary) { }
+
+    QByteArray write()
+    {
+        m_json.beginObject();
+        m_json.key("format");
+        m_json.string(LibraryDocument::formatName);
+        m_json.key("version");
+        m_json.number(LibraryDocument::formatVersion);
+        m_json.key("authors");
+        m_json.beginArray();
+        for (const AuthorPtr& author : inStoreOrder(Author::fetchAll(m_context)))
+            writeAuthor(author);
+        m_json.endArray();
+        m_json.key("posts");
+        m_json.beginArray();
+        for (const FakePtr& fake : inStoreOrder(Fake::fetchAll(m_context)))
+            writePost(fake);
+        m_json.endArray();
+        m_json.endObject();
+        return m_json.text();
+    }
+
+private:
+    void writePicture(const std::optional<QString>& name)
+    {
+        const QByteArray png = name ? SwiftSandboxer::pngData(*name) : QByteArray();
+        if (png.isEmpty()) {
+            if (name)
+                m_summary.missingPictures.append(*name);
+            return m_json.null();
+        }
+        ++m_summary.pictures;
+        m_json.string(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
+    }
+
+    void writeAuthorReference(const AuthorPtr& author)
+    {
+        m_json.key("author");
+        if (!author || !m_ids.contains(author.get()))
+            return m_json.null();
+        m_json.string(m_ids.value(author.get()));
+    }
+
+    void writeAuthor(const AuthorPtr& author)
+    {
+        const QString id = idFor(author->name(), m_usedIds);
+        m_ids.insert(author.get(), id);
+        ++m_summary.authors;
+        m_json.beginObject();
+        m_json.key("id");
+        m_json.string(id);
+        m_json.key("name");
+        m_json.string(author->name());
+        m_json.key("subtitle");
+        m_json.string(author->subtitle());
+        m_json.key("verified");
+        m_json.boolean(author->verified());
+        m_json.key("avatar");
+        writePicture(author->avatar());
+        m_json.endObject();
+    }
+
+    void writeComments(const QList<CommentPtr>& comments)
+    {
+        m_json.beginArray();
+        for (const CommentPtr& comment : comments) {
+            ++m_summary.comments;
+            m_json.beginObject();
+            writeAuthorReference(comment->author());
+            m_json.key("text");
+            m_json.string(comment->text());
+            m_json.key("date");
+            m_json.string(isoDate(comment->timestamp()));
+            m_json.key("likes");
+            m_json.number(comment->likes());
+            m_json.key("reposts");
+            m_json.number(comment->reposts());
+            m_json.key("replies");
+            writeComments(inShownOrder(comment->replies()));
+            m_json.endObject();
+        }
+        m_json.endArray();
+    }
+
+    void writePost(const FakePtr& fake)
+    {
+        const std::optional<ZBTheme> theme = ZBTheme::fromRawValue(fake->themeId());
+        if (!theme)
+            return; // a record of a look this program does not know cannot be read back
+        ++m_summary.posts;
+        m_json.beginObject();
+        m_json.key("theme");
+        m_json.string(LibraryDocument::themeKey(*theme));
+        m_json.key("title");
+        m_json.string(fake->name());
+        m_json.key("date");
+        m_json.string(isoDate(fake->timestampDate()));
+        m_json.key("text");
+        m_json.string(fake->post());
+        m_json.key("picture");
+        writePicture(fake->image());
+        m_json.key("link");
+        m_json.string(fake->url());
+        m_json.key("linkText");
+        m_json.string(fake->urlDescription());
+        writeAuthorReference(fake->author());
+        m_json.key("counts");
+        m_json.beginObject();
+        m_json.key("likes");
+        m_json.number(fake->likes());
+        m_json.key("shares");
+        m_json.number(fake->sharesCount());
+        m_json.key("saves");
+        m_json.number(fake->savesCount());
+        m_json.key("comments");
+        m_json.number(fake->commentsCount());
+        m_json.endObject();
+        m_json.key("comments");
+        writeComments(inShownOrder(fake->comments()));
+        m_json.endObject();
+    }
+
+    platform::store::ManagedObjectContext* m_context;
+    LibraryWriter::Summary& m_summary;
+    JsonText m_json;
+    QSet<QString> m_usedIds;
+    QHash<const Author*, QString> m_ids;
+};
+
+} // namespace
+
+QByteArray LibraryWriter::write(platform::store::ManagedObjectContext* context, Summary* summary)
+{
+    Summary counted;
+    const QByteArray text = StoreWriter(context, counted).write();
+    if (summary)
+        *summary = counted;
+    return text;
+}
+
+std::optional<LibraryWriter::Summary> LibraryWriter::backup(platform::store::ManagedObjectContext* context,
+                                                            const QString& path, QString* error)
+{
+    Summary summary;
+    const QByteArray text = write(context, &summary);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        if (error)
+            *error = platform::DiskSpace::explainWriteFailure(path, file.errorString());
+        return std::nullopt;
+    }
+    return summary;
+}
