@@ -38,6 +38,19 @@ class CommandLineTest : public QObject
                  QString::fromLocal8Bit(process.readAllStandardError()) };
     }
 
+    static QString example() { return QStringLiteral(ZIMBLE_SOURCE_DIR "/examples/library.json"); }
+
+    static QStringList filesIn(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     static int countDistinctColours(const QImage& image)
     {
         QSet<QRgb> colours;
@@ -93,6 +106,15 @@ private Q_SLOTS:
         QTest::newRow("picture too large")
             << QStringList({ "--scale", "8", "--window-size", "2000x3000", "--screenshot", "/tmp/never.png" }) << 2;
         QTest::newRow("data folder under a file") << QStringList({ "--data-dir", "/proc/version/data" }) << 1;
+        QTest::newRow("render without --out") << QStringList({ "render", example() }) << 2;
+        QTest::newRow("render without a file") << QStringList({ "render", "--out", "/tmp/never" }) << 2;
+        QTest::newRow("export of nothing") << QStringList({ "export", "--out", "/tmp/never" }) << 2;
+        QTest::newRow("export of both") << QStringList({ "export", "--all", "--post", "1", "--out", "/tmp/never" }) << 2;
+        QTest::newRow("post zero") << QStringList({ "export", "--post", "0", "--out", "/tmp/never.png" }) << 2;
+        QTest::newRow("--out for import") << QStringList({ "import", example(), "--out", "/tmp/never" }) << 2;
+        QTest::newRow("--all without export") << QStringList({ "--all" }) << 2;
+        QTest::newRow("--tab for a command") << QStringList({ "backup", "/tmp/never.json", "--tab", "posts" }) << 2;
+        QTest::newRow("import of a missing file") << QStringList({ "import", "/tmp/no/such.json", "--data-dir", "/tmp/never" }) << 1;
     }
 
     void refusals()
@@ -160,11 +182,113 @@ private Q_SLOTS:
         first.waitForFinished();
     }
 
+    void renderMakesAPicturePerPostAndLeavesTheDataFolderAlone_data()
+    {
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<QSize>("expectedSize");
+        QTest::newRow("scale 1") << "1" << QSize(390, 844);
+        QTest::newRow("scale 3") << "3" << QSize(1170, 2532);
+    }
+
+    void renderMakesAPicturePerPostAndLeavesTheDataFolderAlone()
+    {
+        QFETCH(QString, scale);
+        QFETCH(QSize, expectedSize);
+        QTemporaryDir dir;
+        const QString data = dir.filePath("data");
+        QVERIFY(QDir().mkpath(data));
+        const Run result = run({ "render", example(), "--out", dir.filePath("pictures"), "--scale", scale, "--data-dir", data });
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.startsWith("Rendered 8 posts"), qPrintable(result.out));
+        QVERIFY(filesIn(data).isEmpty());
+        QVERIFY(QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        const QStringList pictures = filesIn(dir.filePath("pictures"));
+        QCOMPARE(pictures.size(), 8);
+        QCOMPARE(pictures.first(), QStringLiteral("001-facebook-launch-day-on-facebook.png"));
+        for (const QString& name : pictures) {
+            const QImage picture(dir.filePath("pictures/" + name));
+            QCOMPARE(picture.size(), expectedSize);
+            QVERIFY2(countDistinctColours(picture) > 4, qPrintable(name));
+        }
+    }
+
+    void exportReplacesNothingUnlessForced()
+    {
+        QTemporaryDir dir;
+        const QString data = dir.filePath("data");
+        QCOMPARE(run({ "import", example(), "--data-dir", data }).exitCode, 0);
+        const QString single = dir.filePath("post2.png");
+        QCOMPARE(run({ "export", "--post", "2", "--out", single, "--scale", "1", "--data-dir", data }).exitCode, 0);
+        QCOMPARE(QImage(single).size(), QSize(390, 844));
+        QFile old(single);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("kept");
+        old.close();
+        const Run refused = run({ "export", "--post", "2", "--out", single, "--scale", "1", "--data-dir", data });
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains("--force"), qPrintable(refused.err));
+        QCOMPARE(contents(single), QByteArray("kept"));
+        QCOMPARE(run({ "export", "--post", "2", "--out", single, "--force", "--scale", "1", "--data-dir", data }).exitCode, 0);
+        QCOMPARE(QImage(single).size(), QSize(390, 844));
+
+        // One picture of eight in the way: none of the others is written either.
+        const QString folder = dir.filePath("all");
+        QVERIFY(QDir().mkpath(folder));
+        QFile blocker(folder + "/005-tiktok-launch-day-on-tiktok.png");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QCOMPARE(run({ "export", "--all", "--out", folder, "--scale", "1", "--data-dir", data }).exitCode, 1);
+        QCOMPARE(filesIn(folder), QStringList { "005-tiktok-launch-day-on-tiktok.png" });
+        const Run forced = run({ "export", "--all", "--out", folder, "--scale", "1", "--force", "--data-dir", data });
+        QCOMPARE(forced.exitCode, 0);
+        QCOMPARE(filesIn(folder).size(), 8);
+        const Run missing = run({ "export", "--post", "9", "--out", single, "--data-dir", data });
+        QCOMPARE(missing.exitCode, 1);
+        QVERIFY2(missing.err.contains("numbered 1 to 8"), qPrintable(missing.err));
+    }
+
+    void aBadRecordAtTheEndImportsNothing()
+    {
+        QTemporaryDir dir;
+        const QString data = dir.filePath("data");
+        QCOMPARE(run({ "import", example(), "--data-dir", data }).exitCode, 0);
+        QCOMPARE(run({ "backup", dir.filePath("before.json"), "--data-dir", data }).exitCode, 0);
+        const QStringList picturesBefore = filesIn(data + "/Documents/Photos");
+
+        QByteArray bad = contents(example());
+        const qsizetype end = bad.lastIndexOf(']');
+        bad.insert(end, R"(, {"theme": "twitter", "comments": [{"author": "Ana"}]})");
+        QFile file(dir.filePath("bad.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bad);
+        file.close();
+        const Run refused = run({ "import", file.fileName(), "--data-dir", data });
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains(R"(posts[8].comments[0].author: no author "Ana")"), qPrintable(refused.err));
+
+        // Read back by a new process: the store and its pictures are as they were.
+        QCOMPARE(run({ "backup", dir.filePath("after.json"), "--data-dir", data }).exitCode, 0);
+        QCOMPARE(contents(dir.filePath("after.json")), contents(dir.filePath("before.json")));
+        QCOMPARE(filesIn(data + "/Documents/Photos"), picturesBefore);
+    }
+
+    void importingTheSameFileTwiceSaysSo()
+    {
+        QTemporaryDir dir;
+        const QString data = dir.filePath("data");
+        const Run first = run({ "import", example(), "--data-dir", data });
+        QVERIFY2(first.out.startsWith("Imported 8 posts, 24 comments, 3 new authors"), qPrintable(first.out));
+        const Run second = run({ "import", example(), "--data-dir", data });
+        QCOMPARE(second.exitCode, 0);
+        QVERIFY2(second.err.contains("8 posts of the file were already stored"), qPrintable(second.err));
+        QVERIFY2(second.out.contains("0 new authors (3 already stored)"), qPrintable(second.out));
+    }
+
     void helpAndVersion()
     {
         const Run help = run({ "--help" });
         QCOMPARE(help.exitCode, 0);
-        for (const char* option : { "--data-dir", "--screenshot", "--scale", "--version" })
+        for (const char* option : { "--data-dir", "--screenshot", "--scale", "--version", "render", "export", "import", "backup" })
             QVERIFY2(help.out.contains(QLatin1String(option)), option);
         const Run version = run({ "--version" });
         QCOMPARE(version.exitCode, 0);

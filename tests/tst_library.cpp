@@ -1,0 +1,378 @@
+#include "TestEnvironment.h"
+
+#include "CommandLine/PictureFolder.h"
+#include "Library/LibraryImporter.h"
+#include "Library/LibraryReader.h"
+#include "Library/LibraryWriter.h"
+#include "Model/Author.h"
+#include "Model/Comment.h"
+#include "Model/Fake.h"
+#include "Model/SwiftSandboxer.h"
+#include "Model/ZBCoreData.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QImage sampleImage(const QSize& size, const QColor& colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QString dataUrl(const QByteArray& bytes, const char* type = "image/png")
+{
+    return QStringLiteral("data:%1;base64,").arg(QLatin1String(type)) + QString::fromLatin1(bytes.toBase64());
+}
+
+// The checksum PNG chunks end with.
+quint32 crc32(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header claims `size`, with only a few real pixels after it.
+QByteArray pngClaiming(const QSize& size)
+{
+    QByteArray png = encoded(sampleImage(QSize(4, 4), Qt::red), "PNG");
+    const auto put = [&png](int offset, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            png[offset + i] = char(value >> (24 - 8 * i));
+    };
+    put(16, quint32(size.width()));
+    put(20, quint32(size.height()));
+    put(29, crc32(QByteArrayView(png).sliced(12, 17)));
+    return png;
+}
+
+QJsonObject comment(const QString& author, const QString& text, const QString& date, const QJsonArray& replies = {})
+{
+    return { { "author", author }, { "text", text }, { "date", date }, { "likes", 2 }, { "reposts", 1 }, { "replies", replies } };
+}
+
+// A library with every look, replies three deep, pictures of each kind, emoji and right-to-left text.
+QJsonObject fullLibrary()
+{
+    QJsonArray posts;
+    const QStringList themes { "facebook", "twitter", "instagram", "linkedin", "tiktok", "tiktok-comments", "dribbble", "pinterest" };
+    for (int i = 0; i < themes.size(); ++i) {
+        const QJsonArray replies { comment("sara", QStringLiteral("شكرا جزيلا 🌟"), "2024-03-15T16:10:00Z",
+                                           { comment("ana", QStringLiteral("De nada!"), "2024-03-15T16:20:00.250+02:00") }) };
+        QJsonObject post { { "theme", themes.at(i) },
+                           { "title", QStringLiteral("Post %1 ✨").arg(i) },
+                           { "date", "2024-03-15T15:45:00+01:00" },
+                           { "text", QStringLiteral("Hello #world 🎉 مرحبا @ana") },
+                           { "author", i % 2 ? "sara" : "ana" },
+                           { "counts", QJsonObject { { "likes", 2147483647 }, { "shares", i }, { "saves", 0 }, { "comments", 3 } } },
+                           { "comments", QJsonArray { comment("sara", "First!", "2024-03-15T16:00:00+01:00", replies),
+                                                      comment("ana", "Second", "2024-03-15T14:59:00Z") } } };
+        if (i == 0)
+            post.insert("picture", dataUrl(encoded(sampleImage(QSize(120, 90), Qt::blue), "JPEG"), "image/jpeg"));
+        if (i == 1)
+            post.insert("picture", dataUrl(encoded(sampleImage(QSize(90, 120), Qt::green), "PNG")));
+        if (i == 3) {
+            post.insert("link", "https://example.com/a?b=c");
+            post.insert("linkText", QStringLiteral("Read more…"));
+        }
+        posts.append(post);
+    }
+    return { { "format", "zimble-library" },
+             { "version", 1 },
+             { "authors", QJsonArray { QJsonObject { { "id", "ana" }, { "name", "Ana Silva" }, { "subtitle", "@ana" },
+                                                     { "verified", true },
+                                                     { "avatar", dataUrl(encoded(sampleImage(QSize(64, 64), Qt::red), "PNG")) } },
+                                       QJsonObject { { "id", "sara" }, { "name", QStringLiteral("سارة") }, { "subtitle", "Designer" } },
+                                       QJsonObject { { "id", "unused" }, { "name", "Nobody's" } } } },
+             { "posts", posts } };
+}
+
+QByteArray json(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson();
+}
+
+std::optional<LibraryDocument> parsed(const QByteArray& text, QString* error = nullptr)
+{
+    QString ignored;
+    return LibraryReader::parse(text, QDir::current(), error ? error : &ignored);
+}
+
+// Imports the text into the store of the current data root and writes the store back out.
+QByteArray importThenWrite(const QByteArray& text)
+{
+    QString error;
+    const std::optional<LibraryDocument> document = parsed(text, &error);
+    if (!document) {
+        qWarning() << error;
+        return {};
+    }
+    if (!LibraryImporter::import(*document, ZBCoreData::shared().managedObjectContext(), &error)) {
+        qWarning() << error;
+        return {};
+    }
+    return LibraryWriter::write(ZBCoreData::shared().managedObjectContext());
+}
+
+QList<QByteArray> storedPictureFiles()
+{
+    QList<QByteArray> files;
+    const QDir photos(SwiftSandboxer::photosDirectory());
+    for (const QString& name : photos.entryList(QDir::Files, QDir::Name)) {
+        QFile file(photos.filePath(name));
+        file.open(QIODevice::ReadOnly);
+        files.append(file.readAll());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+int storedCount(const QString& entity)
+{
+    return int(ZBCoreData::shared().managedObjectContext()->fetchAll(entity).size());
+}
+
+} // namespace
+
+class LibraryTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { ZBCoreData::resetForTesting(); }
+
+    void aLibraryComesBackWholeThroughImportAndBackup()
+    {
+        QByteArray firstBackup;
+        QList<QByteArray> firstPictures;
+        {
+            TestEnvironment environment;
+            firstBackup = importThenWrite(json(fullLibrary()));
+            QVERIFY(!firstBackup.isEmpty());
+            firstPictures = storedPictureFiles();
+            // Two post pictures and one avatar; the JPEG was stored as a PNG of the same size.
+            QCOMPARE(firstPictures.size(), 3);
+            const QList<FakePtr> posts = Fake::fetchAll(ZBCoreData::shared().managedObjectContext());
+            const auto first = std::find_if(posts.begin(), posts.end(), [](const FakePtr& f) { return f->themeId() == 0; });
+            QVERIFY(first != posts.end());
+            QCOMPARE(SwiftSandboxer::loadImage(*(*first)->image()).size(), QSize(120, 90));
+            QCOMPARE((*first)->post(), QStringLiteral("Hello #world 🎉 مرحبا @ana"));
+            QCOMPARE((*first)->likes(), 2147483647);
+            QCOMPARE(storedCount(Comment::entityName), 8 * 4);
+            ZBCoreData::resetForTesting();
+        }
+        {
+            TestEnvironment fresh;
+            const QByteArray secondBackup = importThenWrite(firstBackup);
+            QCOMPARE(QString::fromUtf8(secondBackup), QString::fromUtf8(firstBackup));
+            QCOMPARE(storedPictureFiles(), firstPictures);
+            QCOMPARE(storedCount(Author::entityName), 3);
+            QCOMPARE(storedCount(Fake::entityName), 8);
+            QCOMPARE(storedCount(Comment::entityName), 8 * 4);
+        }
+        // The backup names the record's own values, not the file's spellings of them.
+        const QJsonObject backup = QJsonDocument::fromJson(firstBackup).object();
+        const QJsonObject post = backup["posts"].toArray().at(0).toObject();
+        QCOMPARE(post["date"].toString(), QStringLiteral("2024-03-15T14:45:00+00:00"));
+        QCOMPARE(post["author"].toString(), QStringLiteral("ana-silva"));
+        const QJsonArray comments = post["comments"].toArray();
+        // Oldest first (14:59 before 15:00 UTC, whatever the file order); the reply three deep keeps its milliseconds.
+        QCOMPARE(comments.at(0).toObject()["text"].toString(), QStringLiteral("Second"));
+        const QJsonObject deepest = comments.at(1).toObject()["replies"].toArray().at(0).toObject()["replies"].toArray().at(0).toObject();
+        QCOMPARE(deepest["date"].toString(), QStringLiteral("2024-03-15T14:20:00.250+00:00"));
+        QCOMPARE(backup["authors"].toArray().at(2).toObject()["id"].toString(), QStringLiteral("nobody-s"));
+    }
+
+    void importingTwiceAddsThePostsAgainAndReusesTheAuthors()
+    {
+        TestEnvironment environment;
+        const std::optional<LibraryDocument> document = parsed(json(fullLibrary()));
+        QVERIFY(document);
+        auto* context = ZBCoreData::shared().managedObjectContext();
+        QString error;
+        const auto first = LibraryImporter::import(*document, context, &error);
+        QVERIFY(first);
+        QCOMPARE(first->authorsAdded, 3);
+        QCOMPARE(first->postsAlreadyStored, 0);
+        const auto second = LibraryImporter::import(*document, context, &error);
+        QVERIFY(second);
+        QCOMPARE(second->authorsAdded, 0);
+        QCOMPARE(second->authorsMatched, 3);
+        QCOMPARE(second->postsAlreadyStored, 8);
+        QCOMPARE(second->pictures, 2); // the posts' pictures; the avatar stays the stored author's
+        QCOMPARE(storedCount(Author::entityName), 3);
+        QCOMPARE(storedCount(Fake::entityName), 16);
+        // A namesake with another subtitle is another person.
+        QJsonObject other = fullLibrary();
+        other["authors"] = QJsonArray { QJsonObject { { "name", "Ana Silva" }, { "subtitle", "Teacher" } } };
+        other["posts"] = QJsonArray();
+        QVERIFY(LibraryImporter::import(*parsed(json(other)), context, &error));
+        QCOMPARE(storedCount(Author::entityName), 4);
+    }
+
+    void theShippedExampleReadsAndRenders()
+    {
+        QString error;
+        const auto document = LibraryReader::read(QStringLiteral(ZIMBLE_SOURCE_DIR "/examples/library.json"), &error);
+        QVERIFY2(document, qPrintable(error));
+        QCOMPARE(document->posts.size(), 8);
+        QVERIFY(document->posts.first().picture);
+        QVERIFY(!document->posts.first().commentList.first().replies.isEmpty());
+    }
+
+    void aPicturePathIsReadRelativeToTheFile()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("pictures");
+        const QByteArray png = encoded(sampleImage(QSize(10, 10), Qt::red), "PNG");
+        QFile picture(dir.filePath("pictures/ana.png"));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write(png);
+        picture.close();
+        QFile library(dir.filePath("library.json"));
+        QVERIFY(library.open(QIODevice::WriteOnly));
+        library.write(R"({"format":"zimble-library","version":1,"authors":[{"id":"a","avatar":"pictures/ana.png"}]})");
+        library.close();
+        QString error;
+        const auto document = LibraryReader::read(library.fileName(), &error);
+        QVERIFY2(document, qPrintable(error));
+        QCOMPARE(document->authors.first().avatar, std::optional<QByteArray>(png));
+    }
+
+    void badFilesAreRefusedWithWhereAndWhy_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("expected");
+        const auto withPost = [](const QJsonObject& post) {
+            QJsonObject library = fullLibrary();
+            QJsonArray posts = library["posts"].toArray();
+            posts.append(post);
+            library["posts"] = posts;
+            return json(library);
+        };
+        const QJsonObject twitter { { "theme", "twitter" } };
+        const auto twitterWith = [&](const char* key, const QJsonValue& value) {
+            QJsonObject post = twitter;
+            post.insert(key, value);
+            return withPost(post);
+        };
+        const auto twitterCounting = [&](const QJsonValue& likes) {
+            return twitterWith("counts", QJsonObject { { "likes", likes } });
+        };
+        QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "not valid JSON: unterminated object at byte 11";
+        QTest::newRow("not an object") << QByteArray("[]") << "not a library: the file must hold one JSON object";
+        QTest::newRow("other format") << QByteArray(R"({"format":"other","version":1})") << "format: must be \"zimble-library\"";
+        QTest::newRow("newer version") << QByteArray(R"({"format":"zimble-library","version":2})")
+                                       << "version: must be 1, the version this program reads";
+        QTest::newRow("typo at the top") << QByteArray(R"({"format":"zimble-library","version":1,"post":[]})")
+                                         << "post: unknown field";
+        QTest::newRow("unknown theme") << withPost({ { "theme", "myspace" } })
+                                       << "posts[8].theme: unknown look \"myspace\"; must be one of facebook, twitter, "
+                                          "instagram, linkedin, tiktok, tiktok-comments, dribbble, pinterest";
+        QTest::newRow("no theme") << withPost({ { "title", "x" } })
+                                  << "posts[8].theme: missing; must be one of facebook, twitter, instagram, linkedin, "
+                                     "tiktok, tiktok-comments, dribbble, pinterest";
+        const QString countRange = "posts[8].counts.likes: must be a whole number from 0 to 2147483647";
+        QTest::newRow("negative count") << twitterCounting(-1) << countRange;
+        QTest::newRow("count past the largest") << twitterCounting(2147483648.0) << countRange;
+        QTest::newRow("fractional count") << twitterCounting(1.5) << countRange;
+        QTest::newRow("count as text") << twitterCounting("12") << countRange;
+        QTest::newRow("typo in counts") << twitterWith("counts", QJsonObject { { "like", 1 } }) << "posts[8].counts.like: unknown field";
+        QTest::newRow("date without offset") << twitterWith("date", "2024-03-15T15:45:00")
+                                             << "posts[8].date: must be an ISO 8601 date with an offset, like "
+                                                "\"2024-03-15T15:45:00+01:00\"";
+        QTest::newRow("unknown author deep down")
+            << twitterWith("comments", QJsonArray { comment("ana", "x", "2024-03-15T15:45:00Z", { comment("Ana", "y", "2024-03-15T15:45:00Z") }) })
+            << "posts[8].comments[0].replies[0].author: no author \"Ana\"";
+        QTest::newRow("typo in a comment") << twitterWith("comments", QJsonArray { QJsonObject { { "txt", "x" } } })
+                                           << "posts[8].comments[0].txt: unknown field";
+        QTest::newRow("text as a number") << twitterWith("text", 12) << "posts[8].text: must be a text";
+        QTest::newRow("100,001 characters of text") << twitterWith("text", QString(100'001, QLatin1Char('a')))
+                                                    << "posts[8].text: is longer than 100000 characters";
+        QTest::newRow("picture file missing") << twitterWith("picture", "no/such.png") << "posts[8].picture: no picture file no/such.png";
+        QTest::newRow("picture not a picture") << twitterWith("picture", dataUrl("hello, world"))
+                                               << "posts[8].picture: is not a picture";
+        QTest::newRow("picture cut short") << twitterWith("picture", dataUrl(encoded(sampleImage(QSize(300, 300), Qt::red), "JPEG").left(400), "image/jpeg"))
+                                           << "posts[8].picture: is a damaged picture";
+        QTest::newRow("picture enormous") << twitterWith("picture", dataUrl(pngClaiming(QSize(30000, 30000))))
+                                          << "posts[8].picture: is too large (30000 x 30000; the largest is 50 megapixels)";
+        QTest::newRow("picture of another type") << twitterWith("picture", "data:image/gif;base64,R0lGODlh")
+                                                 << "posts[8].picture: a data URL must hold a PNG or a JPEG picture";
+        QTest::newRow("picture not base64") << twitterWith("picture", "data:image/png;base64,%%%")
+                                            << "posts[8].picture: the data URL is not valid base64";
+        QJsonObject twins = fullLibrary();
+        QJsonArray authors = twins["authors"].toArray();
+        authors.append(QJsonObject { { "id", "ana" } });
+        twins["authors"] = authors;
+        QTest::newRow("an id twice") << json(twins) << "authors[3].id: \"ana\" is used twice";
+        // Ten thousand replies deep: refused by the JSON reader before any of it is walked.
+        QByteArray deep = R"({"format":"zimble-library","version":1,"posts":[{"theme":"twitter","comments":)";
+        for (int i = 0; i < 10'000; ++i)
+            deep += R"([{"replies":)";
+        deep += "[]";
+        for (int i = 0; i < 10'000; ++i)
+            deep += "}]";
+        deep += "}]}";
+        QTest::newRow("comments ten thousand deep") << deep << "not valid JSON: too deeply nested document at byte";
+    }
+
+    void badFilesAreRefusedWithWhereAndWhy()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, expected);
+        QString error;
+        QVERIFY(!parsed(text, &error));
+        QVERIFY2(error.startsWith(expected), qPrintable(error));
+    }
+
+    void picturesAreNamedAfterTheirPostAndNeverLeaveTheFolder_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("largest");
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << 1 << 8 << int(ZBTheme::twitter) << "Launch day!" << "001-twitter-launch-day.png";
+        QTest::newRow("more than 999") << 12 << 1200 << int(ZBTheme::facebook) << "A" << "0012-facebook-a.png";
+        QTest::newRow("no title") << 3 << 3 << int(ZBTheme::tikTokAlt) << "" << "003-tiktok-comments.png";
+        QTest::newRow("a path") << 2 << 3 << int(ZBTheme::pinterest) << "../../etc/passwd" << "002-pinterest-etc-passwd.png";
+        QTest::newRow("any script") << 1 << 1 << int(ZBTheme::instagram) << QStringLiteral("Café ☕ مرحبا")
+                                    << QStringLiteral("001-instagram-café-مرحبا.png");
+        QTest::newRow("long") << 1 << 1 << int(ZBTheme::linkedin) << QString(200, QLatin1Char('x'))
+                              << "001-linkedin-" + QString(60, QLatin1Char('x')) + ".png";
+    }
+
+    void picturesAreNamedAfterTheirPostAndNeverLeaveTheFolder()
+    {
+        QFETCH(int, number);
+        QFETCH(int, largest);
+        QFETCH(int, theme);
+        QFETCH(QString, title);
+        QFETCH(QString, expected);
+        QCOMPARE(PictureFolder::fileName(number, largest, *ZBTheme::fromRawValue(theme), title), expected);
+    }
+};
+
+QTEST_MAIN(LibraryTest)
+#include "tst_library.moc"
