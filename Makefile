@@ -50,6 +50,7 @@ test-sanitize: deps
 bench: build
 	@$(BUILD_DIR)/bench/bench_store
 	@$(BUILD_DIR)/bench/bench_startup
+	@$(BUILD_DIR)/bench/bench_render
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QTemporaryFile>
+#include <QThread>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
@@ -21,8 +24,11 @@ constexpr int longestTitle = 60;
 
 PictureFolder::~PictureFolder()
 {
-    for (const Pending& pending : std::as_const(m_pending))
-        QFile::remove(pending.temporary);
+    QString ignored;
+    while (!m_writing.empty())
+        finishOldest(&ignored);
+    for (const Written& written : std::as_const(m_written))
+        QFile::remove(written.temporary);
 }
 
 QString PictureFolder::fileName(int number, int largestNumber, ZBTheme theme, const std::optional<QString>& title)
@@ -74,41 +80,69 @@ bool PictureFolder::checkFree(const QStringList& paths, QString* error) const
     return true;
 }
 
-bool PictureFolder::write(const QImage& picture, const QString& path, QString* error)
+PictureFolder::Written PictureFolder::encode(const QImage& picture, const QString& path)
 {
     const QFileInfo info(path);
     QTemporaryFile target(info.absoluteDir().filePath(QStringLiteral(".%1-XXXXXX").arg(info.fileName())));
     target.setAutoRemove(false);
+    if (!target.open())
+        return { {}, path, platform::DiskSpace::explainWriteFailure(path, target.errorString()) };
     QImageWriter writer(&target, "png");
-    const bool opened = target.open();
-    if (opened)
-        m_pending.append({ target.fileName(), path });
-    if (picture.isNull() || !opened || !writer.write(picture) || !target.flush()) {
-        *error = picture.isNull() ? QStringLiteral("the screen could not be rendered")
-                                  : platform::DiskSpace::explainWriteFailure(
-                                        path, writer.error() != QImageWriter::UnknownError ? writer.errorString()
-                                                                                           : target.errorString());
-        return false;
+    if (!writer.write(picture) || !target.flush()) {
+        return { target.fileName(), path,
+                 platform::DiskSpace::explainWriteFailure(
+                     path, writer.error() != QImageWriter::UnknownError ? writer.errorString() : target.errorString()) };
     }
     target.close();
     // Pictures are for sharing: the permissions any new file gets, not a temporary file's own.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::chmod(QFile::encodeName(target.fileName()).constData(), 0666 & ~mask);
+    return { target.fileName(), path, {} };
+}
+
+bool PictureFolder::finishOldest(QString* error)
+{
+    Written written = m_writing.front().get();
+    m_writing.pop_front();
+    if (!written.temporary.isEmpty())
+        m_written.append(written);
+    if (written.error.isEmpty())
+        return true;
+    *error = written.error;
+    return false;
+}
+
+bool PictureFolder::write(const QImage& picture, const QString& path, QString* error)
+{
+    if (picture.isNull()) {
+        *error = QStringLiteral("the screen of %1 could not be rendered").arg(path);
+        return false;
+    }
+    // One thread is left to render; at most one picture per other core waits in memory.
+    const size_t encoders = size_t(std::max(1, QThread::idealThreadCount() - 1));
+    while (m_writing.size() >= encoders)
+        if (!finishOldest(error))
+            return false;
+    m_writing.push_back(std::async(std::launch::async, &PictureFolder::encode, picture, path));
     return true;
 }
 
 bool PictureFolder::commit(QString* error)
 {
-    while (!m_pending.isEmpty()) {
-        const Pending pending = m_pending.first();
+    while (!m_writing.empty())
+        if (!finishOldest(error))
+            return false;
+    while (!m_written.isEmpty()) {
+        const Written written = m_written.first();
         // rename() replaces a file in one step: the old picture or the new one, never neither.
-        if (std::rename(QFile::encodeName(pending.temporary).constData(), QFile::encodeName(pending.path).constData())
+        if (std::rename(QFile::encodeName(written.temporary).constData(), QFile::encodeName(written.path).constData())
             != 0) {
-            *error = QStringLiteral("cannot put %1 in place: %2").arg(pending.path, QString::fromLocal8Bit(std::strerror(errno)));
+            *error = QStringLiteral("cannot put %1 in place: %2")
+                         .arg(written.path, QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
-        m_pending.removeFirst();
+        m_written.removeFirst();
     }
     return true;
 }

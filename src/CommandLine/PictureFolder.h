@@ -6,12 +6,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
+#include <future>
 #include <optional>
 
 // Where the pictures of one run go. Files already there are replaced only when the
 // run is forced. Every picture is written under a temporary name beside its place,
 // and all are renamed into place once the last one is written: a run that fails
-// leaves the folder as it was.
+// leaves the folder as it was. Pictures are encoded on other threads while the next
+// one is rendered, as many at a time as the machine has cores to spare.
 class PictureFolder
 {
 public:
@@ -26,16 +29,23 @@ public:
     static bool makeFolder(const QString& folder, QString* error);
     // False and `error` naming the first file that is there already, unless the run replaces files.
     bool checkFree(const QStringList& paths, QString* error) const;
+    // Starts writing the picture; false and `error` when one written before it failed.
     bool write(const QImage& picture, const QString& path, QString* error);
-    // Puts every picture written in its place.
+    // Waits for every picture and puts them all in their places.
     bool commit(QString* error);
 
 private:
-    struct Pending
+    struct Written
     {
-        QString temporary;
+        QString temporary; // empty when nothing could be created
         QString path;
+        QString error;     // empty when the picture is complete
     };
+    static Written encode(const QImage& picture, const QString& path);
+    // Waits for the oldest picture still being written; false and `error` when it failed.
+    bool finishOldest(QString* error);
+
     bool m_replaceExisting;
-    QList<Pending> m_pending;
+    std::deque<std::future<Written>> m_writing;
+    QList<Written> m_written;
 };

@@ -75,6 +75,7 @@ private:
     QDir m_base;
     QString m_error;
     QHash<QString, int> m_authorIndex;
+    QHash<QString, QByteArray> m_checkedPictures; // by the text that names them
 };
 
 bool Checker::knownFields(const QJsonObject& object, const QString& where, const QSet<QString>& known)
@@ -185,10 +186,17 @@ bool Checker::picture(const QJsonObject& parent, const QString& key, const QStri
     if (value.isUndefined() || value.isNull())
         return true;
     const QString where_ = field(where, key);
-    if (!value.isString() || value.toString().isEmpty())
+    const QString source = value.toString();
+    if (!value.isString() || source.isEmpty())
         return fail(where_, QStringLiteral("must be a data URL or a path relative to the file"));
+    // A library often shows one picture many times (a logo, an avatar): it is checked once.
+    const auto checked = m_checkedPictures.constFind(source);
+    if (checked != m_checkedPictures.constEnd()) {
+        out = *checked;
+        return true;
+    }
     QByteArray bytes;
-    if (!pictureBytes(value.toString(), where_, bytes))
+    if (!pictureBytes(source, where_, bytes))
         return false;
 
     const platform::PictureFileReader::Result decoded = platform::PictureFileReader::readData(bytes);
@@ -208,14 +216,15 @@ bool Checker::picture(const QJsonObject& parent, const QString& key, const QStri
     // A PNG is kept as it is, so that a library written from a store gives the same files back.
     if (decoded.format == "png") {
         out = bytes;
-        return true;
+    } else {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!decoded.image.save(&buffer, "PNG"))
+            return fail(where_, QStringLiteral("cannot be converted to PNG"));
+        out = png;
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!decoded.image.save(&buffer, "PNG"))
-        return fail(where_, QStringLiteral("cannot be converted to PNG"));
-    out = png;
+    m_checkedPictures.insert(source, *out);
     return true;
 }
 

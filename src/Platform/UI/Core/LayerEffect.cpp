@@ -176,6 +176,9 @@ QPixmap LayerEffect::contentShadow(const QPixmap& content) const
 
 void LayerEffect::draw(QPainter* painter)
 {
+    // A view of no size has nothing to draw; asking for its picture only makes the toolkit complain.
+    if (sourceBoundingRect(Qt::LogicalCoordinates).isEmpty())
+        return;
     QPoint offset;
     const QPixmap content = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
     if (content.isNull())
