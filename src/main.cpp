@@ -101,31 +101,46 @@ bool fitsInPicture(const Options& options, int& exitCode)
     return false;
 }
 
-// The options of a command, after those of the application were read.
-// `options` are --screenshot, --tab, --out, --all, --post and --force, in that order.
-bool parseSubcommand(const QCommandLineParser& parser, const QStringList& positional,
-                     const QList<QCommandLineOption>& named, Options& options, int& exitCode)
+// The options that only the commands take.
+struct CommandOptions
+{
+    QCommandLineOption out { QStringLiteral("out"),
+                             QStringLiteral("render, export: the folder of the pictures, or the file of the one picture of export --post."),
+                             QStringLiteral("path") };
+    QCommandLineOption all { QStringLiteral("all"), QStringLiteral("export: every stored post.") };
+    QCommandLineOption post { QStringLiteral("post"),
+                              QStringLiteral("export: the post with this number in the posts list (1 is the first)."),
+                              QStringLiteral("n") };
+    QCommandLineOption force { QStringLiteral("force"), QStringLiteral("render, export: replace pictures that are there already.") };
+
+    QList<QCommandLineOption> list() const { return { out, all, post, force }; }
+};
+
+// The options of a command, once those of the application were read. `applicationOnly`
+// are the options a command does not take.
+bool parseSubcommand(const QCommandLineParser& parser, const QStringList& positional, const CommandOptions& named,
+                     const QList<QCommandLineOption>& applicationOnly, Options& options, int& exitCode)
 {
     const auto refuse = [&exitCode](const QString& message) {
         printLine(stderr, message);
         exitCode = usage;
         return false;
     };
-    for (const QCommandLineOption& option : named.mid(0, 2))
+    for (const QCommandLineOption& option : applicationOnly)
         if (parser.isSet(option))
             return refuse(QStringLiteral("--%1 is for the application, not for a command.").arg(option.names().first()));
     SubcommandOptions& sub = options.subcommand;
     sub.command = positional.first();
     sub.files = positional.mid(1);
-    sub.out = parser.value(named.at(2));
-    sub.all = parser.isSet(named.at(3));
-    sub.force = parser.isSet(named.at(5));
+    sub.out = parser.value(named.out);
+    sub.all = parser.isSet(named.all);
+    sub.force = parser.isSet(named.force);
     sub.scale = options.scale;
     sub.windowSize = options.windowSize;
     sub.dataDir = options.dataDir;
-    if (parser.isSet(named.at(4))) {
+    if (parser.isSet(named.post)) {
         bool numberOk = false;
-        sub.post = parser.value(named.at(4)).toInt(&numberOk);
+        sub.post = parser.value(named.post).toInt(&numberOk);
         if (!numberOk || sub.post < 1)
             return refuse(QStringLiteral("--post must be the number of a post in the list: 1 or more."));
     }
@@ -161,17 +176,9 @@ bool parseOptions(QCommandLineParser& parser, const QStringList& arguments, Opti
     const QCommandLineOption tabOption(QStringLiteral("tab"),
                                        QStringLiteral("The tab shown at start: posts, authors or settings (default posts)."),
                                        QStringLiteral("name"));
-    const QCommandLineOption outOption(QStringLiteral("out"),
-                                       QStringLiteral("render, export: the folder of the pictures, or the file of the one picture of export --post."),
-                                       QStringLiteral("path"));
-    const QCommandLineOption allOption(QStringLiteral("all"), QStringLiteral("export: every stored post."));
-    const QCommandLineOption postOption(QStringLiteral("post"),
-                                        QStringLiteral("export: the post with this number in the posts list (1 is the first)."),
-                                        QStringLiteral("n"));
-    const QCommandLineOption forceOption(QStringLiteral("force"),
-                                         QStringLiteral("render, export: replace pictures that are there already."));
-    parser.addOptions({ dataDirOption, screenshotOption, scaleOption, sizeOption, tabOption, outOption, allOption,
-                        postOption, forceOption });
+    const CommandOptions commandOptions;
+    parser.addOptions({ dataDirOption, screenshotOption, scaleOption, sizeOption, tabOption });
+    parser.addOptions(commandOptions.list());
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("render, export, import or backup."),
                                  QStringLiteral("[command [file]]"));
 
@@ -234,7 +241,7 @@ bool parseOptions(QCommandLineParser& parser, const QStringList& arguments, Opti
     // or pictures written where the program happens to run.
     for (const auto& [option, value] : { std::pair { dataDirOption, options.dataDir },
                                          std::pair { screenshotOption, options.screenshot },
-                                         std::pair { outOption, parser.value(outOption) } }) {
+                                         std::pair { commandOptions.out, parser.value(commandOptions.out) } }) {
         if (parser.isSet(option) && value.isEmpty()) {
             printLine(stderr, QStringLiteral("--%1 needs a value.").arg(option.names().first()));
             exitCode = usage;
@@ -242,9 +249,8 @@ bool parseOptions(QCommandLineParser& parser, const QStringList& arguments, Opti
         }
     }
     if (!positional.isEmpty())
-        return parseSubcommand(parser, positional, { screenshotOption, tabOption, outOption, allOption, postOption,
-                                                     forceOption }, options, exitCode);
-    for (const QCommandLineOption& option : { outOption, allOption, postOption, forceOption }) {
+        return parseSubcommand(parser, positional, commandOptions, { screenshotOption, tabOption }, options, exitCode);
+    for (const QCommandLineOption& option : commandOptions.list()) {
         if (parser.isSet(option)) {
             printLine(stderr, QStringLiteral("--%1 is for the commands render and export.").arg(option.names().first()));
             exitCode = usage;

@@ -1,3 +1,4 @@
+#include "EncodedPicture.h"
 #include "TestEnvironment.h"
 
 #include "CommandLine/PictureFolder.h"
@@ -19,15 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 QImage sampleImage(const QSize& size, const QColor& colour)
 {
@@ -56,7 +48,7 @@ quint32 crc32(QByteArrayView bytes)
 // A PNG whose header claims `size`, with only a few real pixels after it.
 QByteArray pngClaiming(const QSize& size)
 {
-    QByteArray png = encoded(sampleImage(QSize(4, 4), Qt::red), "PNG");
+    QByteArray png = encodedPicture(sampleImage(QSize(4, 4), Qt::red), "PNG");
     const auto put = [&png](int offset, quint32 value) {
         for (int i = 0; i < 4; ++i)
             png[offset + i] = char(value >> (24 - 8 * i));
@@ -89,9 +81,9 @@ QJsonObject fullLibrary()
                            { "comments", QJsonArray { comment("sara", "First!", "2024-03-15T16:00:00+01:00", replies),
                                                       comment("ana", "Second", "2024-03-15T14:59:00Z") } } };
         if (i == 0)
-            post.insert("picture", dataUrl(encoded(sampleImage(QSize(120, 90), Qt::blue), "JPEG"), "image/jpeg"));
+            post.insert("picture", dataUrl(encodedPicture(sampleImage(QSize(120, 90), Qt::blue), "JPEG"), "image/jpeg"));
         if (i == 1)
-            post.insert("picture", dataUrl(encoded(sampleImage(QSize(90, 120), Qt::green), "PNG")));
+            post.insert("picture", dataUrl(encodedPicture(sampleImage(QSize(90, 120), Qt::green), "PNG")));
         if (i == 3) {
             post.insert("link", "https://example.com/a?b=c");
             post.insert("linkText", QStringLiteral("Read more…"));
@@ -102,7 +94,7 @@ QJsonObject fullLibrary()
              { "version", 1 },
              { "authors", QJsonArray { QJsonObject { { "id", "ana" }, { "name", "Ana Silva" }, { "subtitle", "@ana" },
                                                      { "verified", true },
-                                                     { "avatar", dataUrl(encoded(sampleImage(QSize(64, 64), Qt::red), "PNG")) } },
+                                                     { "avatar", dataUrl(encodedPicture(sampleImage(QSize(64, 64), Qt::red), "PNG")) } },
                                        QJsonObject { { "id", "sara" }, { "name", QStringLiteral("سارة") }, { "subtitle", "Designer" } },
                                        QJsonObject { { "id", "unused" }, { "name", "Nobody's" } } } },
              { "posts", posts } };
@@ -245,7 +237,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QDir(dir.path()).mkdir("pictures");
-        const QByteArray png = encoded(sampleImage(QSize(10, 10), Qt::red), "PNG");
+        const QByteArray png = encodedPicture(sampleImage(QSize(10, 10), Qt::red), "PNG");
         QFile picture(dir.filePath("pictures/ana.png"));
         QVERIFY(picture.open(QIODevice::WriteOnly));
         picture.write(png);
@@ -313,7 +305,7 @@ private Q_SLOTS:
         QTest::newRow("picture file missing") << twitterWith("picture", "no/such.png") << "posts[8].picture: no picture file no/such.png";
         QTest::newRow("picture not a picture") << twitterWith("picture", dataUrl("hello, world"))
                                                << "posts[8].picture: is not a picture";
-        QTest::newRow("picture cut short") << twitterWith("picture", dataUrl(encoded(sampleImage(QSize(300, 300), Qt::red), "JPEG").left(400), "image/jpeg"))
+        QTest::newRow("picture cut short") << twitterWith("picture", dataUrl(encodedPicture(sampleImage(QSize(300, 300), Qt::red), "JPEG").left(400), "image/jpeg"))
                                            << "posts[8].picture: is a damaged picture";
         QTest::newRow("picture enormous") << twitterWith("picture", dataUrl(pngClaiming(QSize(30000, 30000))))
                                           << "posts[8].picture: is too large (30000 x 30000; the largest is 50 megapixels)";

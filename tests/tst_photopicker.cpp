@@ -1,3 +1,4 @@
+#include "EncodedPicture.h"
 #include "PhoneStage.h"
 #include "TestEnvironment.h"
 
@@ -28,15 +29,6 @@ QImage twoColourPicture(const QSize& size = { 200, 100 }, const QColor& right = 
     painter.fillRect(0, 0, size.width() / 2, size.height(), Qt::red);
     painter.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), right);
     return image;
-}
-
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 // A bitmap header that claims `width` x `height` and holds no pixels.
@@ -169,7 +161,7 @@ private Q_SLOTS:
     void nameComesFromTheMoment()
     {
         QCOMPARE(ZBPhotoPicker::imageName(m_moment), QStringLiteral("03152024_143005"));
-        auto* picker = openPicker(writeFile("a.png", encoded(twoColourPicture(), "PNG")));
+        auto* picker = openPicker(writeFile("a.png", encodedPicture(twoColourPicture(), "PNG")));
         QVERIFY(picker);
         QCOMPARE(picker->title(), QStringLiteral("Image"));
         tap(picker, "buttonDone");
@@ -180,8 +172,8 @@ private Q_SLOTS:
 
     void picksInOneSecondKeepTheirOwnFiles()
     {
-        const QString red = writeFile("red.png", encoded(twoColourPicture({ 20, 10 }, Qt::red), "PNG"));
-        const QString green = writeFile("green.png", encoded(twoColourPicture({ 20, 10 }, Qt::green), "PNG"));
+        const QString red = writeFile("red.png", encodedPicture(twoColourPicture({ 20, 10 }, Qt::red), "PNG"));
+        const QString green = writeFile("green.png", encodedPicture(twoColourPicture({ 20, 10 }, Qt::green), "PNG"));
         tap(openPicker(red), "buttonDone");
         QVERIFY(pickerIsGone());
         tap(openPicker(green), "buttonDone");
@@ -205,7 +197,7 @@ private Q_SLOTS:
     void cancellingReportsNothing()
     {
         QFETCH(bool, chooseFile);
-        const QString path = chooseFile ? writeFile("a.png", encoded(twoColourPicture(), "PNG")) : QString();
+        const QString path = chooseFile ? writeFile("a.png", encodedPicture(twoColourPicture(), "PNG")) : QString();
         auto* picker = openPicker(path);
         if (picker)
             tap(picker, "buttonCancel");
@@ -232,8 +224,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("messageKey");
 
-        const QByteArray png = encoded(twoColourPicture({ 400, 300 }), "PNG");
-        const QByteArray jpeg = encoded(twoColourPicture({ 400, 300 }), "JPEG");
+        const QByteArray png = encodedPicture(twoColourPicture({ 400, 300 }), "PNG");
+        const QByteArray jpeg = encodedPicture(twoColourPicture({ 400, 300 }), "JPEG");
         QTest::newRow("text named like a picture") << "note.png" << QByteArray("just some words") << "picker_error_not_picture";
         QTest::newRow("empty file") << "empty.jpg" << QByteArray() << "picker_error_not_picture";
         QTest::newRow("PNG cut short") << "cut.png" << png.left(png.size() / 2) << "picker_error_damaged";
@@ -256,7 +248,7 @@ private Q_SLOTS:
         QVERIFY(m_reports.isEmpty());
 
         // Choosing another picture from the refusal leads back to the editor.
-        PhotoPickerController::setFileChooser([path = writeFile("good.png", encoded(twoColourPicture(), "PNG"))](
+        PhotoPickerController::setFileChooser([path = writeFile("good.png", encodedPicture(twoColourPicture(), "PNG"))](
                                                   QWidget*, const QStringList&, std::function<void(const QString&)> chosen) {
             chosen(path);
         });
@@ -296,7 +288,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(QColor, topLeft);
 
-        auto* picker = openPicker(writeFile("a.png", encoded(twoColourPicture(), "PNG")));
+        auto* picker = openPicker(writeFile("a.png", encodedPicture(twoColourPicture(), "PNG")));
         QVERIFY(picker);
         for (const QString& name : taps)
             tap(picker, name.toLatin1().constData());
@@ -309,7 +301,7 @@ private Q_SLOTS:
 
     void draggingACornerCrops()
     {
-        auto* picker = openPicker(writeFile("a.png", encoded(twoColourPicture(), "PNG")));
+        auto* picker = openPicker(writeFile("a.png", encodedPicture(twoColourPicture(), "PNG")));
         QVERIFY(picker);
         auto* canvas = picker->view()->findChild<PhotoCropView*>(QStringLiteral("cropView"));
         QVERIFY(canvas);
