@@ -353,6 +353,8 @@ private Q_SLOTS:
                                     << QStringLiteral("001-instagram-café-مرحبا.png");
         QTest::newRow("long") << 1 << 1 << int(ZBTheme::linkedin) << QString(200, QLatin1Char('x'))
                               << "001-linkedin-" + QString(60, QLatin1Char('x')) + ".png";
+        QTest::newRow("long in bytes") << 1 << 1 << int(ZBTheme::linkedin) << QString(100, QChar(0x4E2D))
+                                       << "001-linkedin-" + QString(40, QChar(0x4E2D)) + ".png";
     }
 
     void picturesAreNamedAfterTheirPostAndNeverLeaveTheFolder()

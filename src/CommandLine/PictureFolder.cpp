@@ -19,8 +19,10 @@
 #include <sys/stat.h>
 
 namespace {
+// File names end at 255 bytes: a title of letters from any script stays well inside that.
 constexpr int longestTitle = 60;
-}
+constexpr int longestTitleBytes = 120;
+} // namespace
 
 PictureFolder::~PictureFolder()
 {
@@ -38,12 +40,16 @@ QString PictureFolder::fileName(int number, int largestNumber, ZBTheme theme, co
     // Letters and digits of any script are kept; everything else, path separators
     // included, becomes one dash.
     QString slug;
+    qsizetype bytes = 0;
     for (const QChar c : title.value_or(QString()).toLower()) {
         if (slug.size() >= longestTitle)
             break;
-        if (c.isLetterOrNumber() || c.isMark())
+        if (c.isLetterOrNumber() || c.isMark()) {
+            bytes += QString(c).toUtf8().size();
+            if (bytes > longestTitleBytes)
+                break;
             slug += c;
-        else if (!slug.isEmpty() && !slug.endsWith(QLatin1Char('-')))
+        } else if (!slug.isEmpty() && !slug.endsWith(QLatin1Char('-')))
             slug += QLatin1Char('-');
     }
     while (slug.endsWith(QLatin1Char('-')))
