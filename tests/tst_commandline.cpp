@@ -24,12 +24,17 @@ class CommandLineTest : public QObject
         return dir;
     }
 
-    static Run run(const QStringList& arguments)
+    static Run run(const QStringList& arguments, const QString& home = QString())
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir().path());
+        if (!home.isEmpty()) {
+            env.insert(QStringLiteral("HOME"), home);
+            env.remove(QStringLiteral("XDG_DATA_HOME"));
+            env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        }
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(ZIMBLE_BINARY), arguments);
         if (!process.waitForFinished(60000))
@@ -196,12 +201,16 @@ private Q_SLOTS:
         QFETCH(QSize, expectedSize);
         QTemporaryDir dir;
         const QString data = dir.filePath("data");
+        const QString home = dir.filePath("home");
         QVERIFY(QDir().mkpath(data));
-        const Run result = run({ "render", example(), "--out", dir.filePath("pictures"), "--scale", scale, "--data-dir", data });
+        QVERIFY(QDir().mkpath(home));
+        const Run result = run({ "render", example(), "--out", dir.filePath("pictures"), "--scale", scale, "--data-dir", data },
+                               home);
         QCOMPARE(result.exitCode, 0);
         QVERIFY2(result.out.startsWith("Rendered 8 posts"), qPrintable(result.out));
-        QVERIFY(filesIn(data).isEmpty());
-        QVERIFY(QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        // Neither the data folder given nor the user's own is touched.
+        for (const QString& folder : { data, home })
+            QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
         const QStringList pictures = filesIn(dir.filePath("pictures"));
         QCOMPARE(pictures.size(), 8);
         QCOMPARE(pictures.first(), QStringLiteral("001-facebook-launch-day-on-facebook.png"));
