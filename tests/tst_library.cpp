@@ -223,7 +223,27 @@ private Q_SLOTS:
         QCOMPARE(storedCount(Author::entityName), 4);
     }
 
-    void theShippedExampleReadsAndRenders()
+    void aBackupOfADamagedStoreSaysWhatItLeftOut()
+    {
+        TestEnvironment environment;
+        auto* context = ZBCoreData::shared().managedObjectContext();
+        FakePtr kept = Fake::insert(context);
+        kept->setThemeId(ZBTheme::twitter);
+        kept->setImage(QStringLiteral("gone"));
+        FakePtr unknown = Fake::insert(context);
+        unknown->setThemeId(42);
+        QVERIFY(context->save());
+        LibraryWriter::Summary summary;
+        const QJsonObject backup = QJsonDocument::fromJson(LibraryWriter::write(context, &summary)).object();
+        QCOMPARE(summary.missingPictures, QStringList { "gone" });
+        QCOMPARE(summary.postsLeftOut, 1);
+        QCOMPARE(backup["posts"].toArray().size(), 1);
+        QVERIFY(backup["posts"].toArray().at(0).toObject()["picture"].isNull());
+        // What is written reads back.
+        QVERIFY(parsed(QJsonDocument(backup).toJson()));
+    }
+
+    void theShippedExampleReadsWhole()
     {
         QString error;
         const auto document = LibraryReader::read(QStringLiteral(ZIMBLE_SOURCE_DIR "/examples/library.json"), &error);

@@ -209,6 +209,8 @@ int backupStore(const SubcommandOptions& options)
         return fail(QStringLiteral("Cannot write %1: %2.").arg(file, error));
     for (const QString& name : written->missingPictures)
         printLine(stderr, QStringLiteral("The picture file %1 is missing; the record is written without it.").arg(name));
+    if (written->postsLeftOut > 0)
+        printLine(stderr, QStringLiteral("%1 of no known look left out.").arg(plural(written->postsLeftOut, "post", "posts")));
     printLine(stdout, QStringLiteral("Backed up %1, %2, %3 and %4 to %5.")
                           .arg(plural(written->posts, "post", "posts"), plural(written->comments, "comment", "comments"),
                                plural(written->authors, "author", "authors"),

@@ -230,8 +230,10 @@ private:
     void writePost(const FakePtr& fake)
     {
         const std::optional<ZBTheme> theme = ZBTheme::fromRawValue(fake->themeId());
-        if (!theme)
-            return; // a record of a look this program does not know cannot be read back
+        if (!theme) {
+            ++m_summary.postsLeftOut;
+            return;
+        }
         ++m_summary.posts;
         m_json.beginObject();
         m_json.key("theme");

@@ -22,6 +22,9 @@ public:
         int pictures = 0;
         // Picture names that records give but whose files are gone; written as absent.
         QStringList missingPictures;
+        // Posts of a look this program does not know (a damaged record): left out, since
+        // no file could name their look.
+        int postsLeftOut = 0;
     };
 
     // The library text of the store.
