@@ -40,6 +40,20 @@ private:
     std::optional<QString> storePicture(const std::optional<QByteArray>& png, LibraryImporter::Summary& summary);
     CommentPtr comment(const Document::Comment& comment, double fallbackDate, LibraryImporter::Summary& summary);
     AuthorPtr authorAt(int index) const { return index >= 0 ? m_authors.value(index) : nullptr; }
+    // The photo picker's names, "MMddy_HHmmss", then "_2", "_3" …: counted on from the
+    // last one rather than from the start for each of a thousand pictures.
+    QString nextPictureName()
+    {
+        if (m_pictureBase.isEmpty())
+            m_pictureBase = SwiftSandboxer::pictureName(QDateTime::currentDateTime());
+        for (;; ++m_pictureSuffix) {
+            const QString name = m_pictureSuffix < 2 ? m_pictureBase : m_pictureBase + QStringLiteral("_%1").arg(m_pictureSuffix);
+            if (!SwiftSandboxer::imageExists(name)) {
+                ++m_pictureSuffix;
+                return name;
+            }
+        }
+    }
     // Creation times one millisecond apart keep the file's order wherever records are sorted by it.
     double nextCreationTime() { return m_now + double(m_created++) / 1000.0; }
 
@@ -51,13 +65,15 @@ private:
     QList<AuthorPtr> m_authors; // by the file's index
     QList<std::shared_ptr<platform::store::ManagedObject>> m_inserted;
     QStringList m_pictures;
+    QString m_pictureBase;
+    int m_pictureSuffix = 1;
 };
 
 std::optional<QString> Import::storePicture(const std::optional<QByteArray>& png, LibraryImporter::Summary& summary)
 {
     if (!png || m_failed)
         return std::nullopt;
-    const QString name = SwiftSandboxer::unusedPictureName(QDateTime::currentDateTime());
+    const QString name = nextPictureName();
     QString reason;
     if (!SwiftSandboxer::savePngData(*png, name, &reason)) {
         m_failed = true;
