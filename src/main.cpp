@@ -158,7 +158,8 @@ bool parseOptions(QCommandLineParser& parser, const QStringList& arguments, Opti
         "  render FILE.json --out DIR           a picture of each post of a library file\n"
         "  export (--all | --post N) --out PATH a picture of stored posts\n"
         "  import FILE.json                     add the posts of a library file to the store\n"
-        "  backup FILE.json                     write the whole store to a library file"));
+        "  backup FILE.json                     write the whole store to a library file\n"
+        "A FILE of - reads the library from standard input."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption dataDirOption(QStringLiteral("data-dir"),

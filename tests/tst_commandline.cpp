@@ -24,7 +24,7 @@ class CommandLineTest : public QObject
         return dir;
     }
 
-    static Run run(const QStringList& arguments, const QString& home = QString())
+    static Run run(const QStringList& arguments, const QString& home = QString(), const QByteArray& input = {})
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -37,6 +37,8 @@ class CommandLineTest : public QObject
         }
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(ZIMBLE_BINARY), arguments);
+        process.write(input);
+        process.closeWriteChannel();
         if (!process.waitForFinished(60000))
             return {};
         return { process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
@@ -291,6 +293,17 @@ private Q_SLOTS:
         QCOMPARE(second.exitCode, 0);
         QVERIFY2(second.err.contains("8 posts of the file were already stored"), qPrintable(second.err));
         QVERIFY2(second.out.contains("0 new authors (3 already stored)"), qPrintable(second.out));
+    }
+
+    void aLibraryCanComeFromStandardInput()
+    {
+        QTemporaryDir dir;
+        const Run result = run({ "import", "-", "--data-dir", dir.filePath("data") }, QString(), contents(example()));
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.startsWith("Imported 8 posts") && result.out.contains("from standard input"), qPrintable(result.out));
+        const Run refused = run({ "import", "-", "--data-dir", dir.filePath("data") }, QString(), "{");
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains("Nothing was imported from standard input: not valid JSON"), qPrintable(refused.err));
     }
 
     void helpAndVersion()

@@ -43,6 +43,12 @@ QString plural(qsizetype count, const char* one, const char* many)
     return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? one : many));
 }
 
+// How messages name a library file: "-" is standard input.
+QString fileLabel(const QString& file)
+{
+    return file == QLatin1String("-") ? QStringLiteral("standard input") : file;
+}
+
 // The posts in the order and with the numbers the posts list shows them.
 QList<FakePtr> postsInListOrder(platform::store::ManagedObjectContext* context)
 {
@@ -99,10 +105,11 @@ QList<Picture> picturesInFolder(const QList<FakePtr>& posts, const QList<int>& n
 int renderLibrary(const SubcommandOptions& options)
 {
     const QString file = options.files.first();
+    const QString label = fileLabel(file);
     QString error;
     const std::optional<LibraryDocument> document = LibraryReader::read(file, &error);
     if (!document)
-        return fail(QStringLiteral("Cannot read %1: %2.").arg(file, error));
+        return fail(QStringLiteral("Cannot read %1: %2.").arg(label, error));
     if (!PictureFolder::makeFolder(options.out, &error))
         return fail(QStringLiteral("Nothing was written: %1.").arg(error));
 
@@ -115,7 +122,7 @@ int renderLibrary(const SubcommandOptions& options)
     const std::optional<LibraryImporter::Summary> imported
         = LibraryImporter::import(*document, ZBCoreData::shared().managedObjectContext(), &error);
     if (!imported)
-        return fail(QStringLiteral("Cannot render %1: %2.").arg(file, error));
+        return fail(QStringLiteral("Cannot render %1: %2.").arg(label, error));
 
     QList<int> numbers;
     for (qsizetype i = 0; i < imported->posts.size(); ++i)
@@ -126,7 +133,7 @@ int renderLibrary(const SubcommandOptions& options)
     ZBCoreData::resetForTesting();
     if (result == Subcommands::ok)
         printLine(stdout, QStringLiteral("Rendered %1 from %2 to %3.")
-                              .arg(plural(imported->posts.size(), "post", "posts"), file, options.out));
+                              .arg(plural(imported->posts.size(), "post", "posts"), label, options.out));
     return result;
 }
 
@@ -169,18 +176,19 @@ int exportPosts(const SubcommandOptions& options)
 int importLibrary(const SubcommandOptions& options)
 {
     const QString file = options.files.first();
+    const QString label = fileLabel(file);
     QString error;
     // The whole file is checked before the store is opened.
     const std::optional<LibraryDocument> document = LibraryReader::read(file, &error);
     if (!document)
-        return fail(QStringLiteral("Nothing was imported from %1: %2.").arg(file, error));
+        return fail(QStringLiteral("Nothing was imported from %1: %2.").arg(label, error));
     const std::unique_ptr<QLockFile> lock = DataFolder::open(options.dataDir, &error);
     if (!lock)
         return fail(error);
     const std::optional<LibraryImporter::Summary> imported
         = LibraryImporter::import(*document, ZBCoreData::shared().managedObjectContext(), &error);
     if (!imported)
-        return fail(QStringLiteral("Nothing was imported from %1: %2.").arg(file, error));
+        return fail(QStringLiteral("Nothing was imported from %1: %2.").arg(label, error));
     if (imported->postsAlreadyStored > 0)
         printLine(stderr, QStringLiteral("%1 already stored; the store now holds %2 twice.")
                               .arg(plural(imported->postsAlreadyStored, "post of the file was", "posts of the file were"),
@@ -190,7 +198,7 @@ int importLibrary(const SubcommandOptions& options)
                                plural(imported->comments, "comment", "comments"),
                                plural(imported->authorsAdded, "new author", "new authors"),
                                QString::number(imported->authorsMatched),
-                               plural(imported->pictures, "picture", "pictures"), file));
+                               plural(imported->pictures, "picture", "pictures"), label));
     return Subcommands::ok;
 }
 

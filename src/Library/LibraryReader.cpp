@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -385,6 +386,19 @@ std::optional<LibraryDocument> LibraryReader::read(const QString& path, QString*
             *error = message;
         return std::nullopt;
     };
+    if (path == QLatin1String("-")) {
+        // Standard input, for pipelines; its picture paths are relative to the working folder.
+        QFile input;
+        if (!input.open(stdin, QIODevice::ReadOnly))
+            return fail(input.errorString());
+        // A pipe hands its text over in pieces; an empty one is its end.
+        QByteArray text;
+        for (QByteArray piece; text.size() <= maximumFileBytes && !(piece = input.read(1 << 20)).isEmpty();)
+            text += piece;
+        if (text.size() > maximumFileBytes)
+            return fail(QStringLiteral("larger than %1 MB").arg(maximumFileBytes / (1024 * 1024)));
+        return parse(text, QDir::current(), error);
+    }
     const QFileInfo info(path);
     if (!info.exists())
         return fail(QStringLiteral("no such file"));

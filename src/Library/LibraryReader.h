@@ -20,7 +20,7 @@ public:
     // Longer texts are refused: no post or comment screen lays out more.
     static constexpr int maximumTextLength = 100'000;
 
-    // The document in the file at `path`, or nullopt and `error`.
+    // The document in the file at `path` ("-" for standard input), or nullopt and `error`.
     static std::optional<LibraryDocument> read(const QString& path, QString* error);
     // The document in `json`, whose picture paths are relative to `base`.
     static std::optional<LibraryDocument> parse(const QByteArray& json, const QDir& base, QString* error);
