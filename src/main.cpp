@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageWriter>
+#include <QLocale>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -86,6 +87,14 @@ void chooseOffscreenWhenHeadless(int argc, char* argv[])
             return;
         }
     }
+}
+
+// Without a locale (C or POSIX, as in many containers) the screens' English words get a
+// phone's English dates and times, not the C locale's 24-hour clock with seconds.
+void useEnglishWithoutALocale()
+{
+    if (QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 bool fitsInPicture(const Options& options, int& exitCode)
@@ -304,6 +313,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("brisko"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zimble 5"));
     platform::StoreReview::setAppIconName(QStringLiteral("ic_zimble_5"));
+    useEnglishWithoutALocale();
 
     QCommandLineParser parser;
     Options options;
