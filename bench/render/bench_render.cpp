@@ -26,7 +26,8 @@ namespace {
 constexpr int runs = 3;
 constexpr int postCount = 100;
 
-QString pictureDataUrl()
+// A picture of its own for each post, as in a real library: none is checked only once.
+QString pictureDataUrl(int post)
 {
     QImage picture(1200, 900, QImage::Format_RGB32);
     QPainter painter(&picture);
@@ -36,7 +37,7 @@ QString pictureDataUrl()
     painter.fillRect(picture.rect(), sky);
     painter.setBrush(QColor(255, 220, 120));
     painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QPointF(800, 500), 120, 120);
+    painter.drawEllipse(QPointF(200 + 8 * post, 500), 120, 120);
     painter.end();
     QByteArray png;
     QBuffer buffer(&png);
@@ -48,7 +49,6 @@ QString pictureDataUrl()
 QByteArray library()
 {
     const QStringList themes { "facebook", "twitter", "instagram", "linkedin", "tiktok", "tiktok-comments", "dribbble", "pinterest" };
-    const QString picture = pictureDataUrl();
     QJsonArray posts;
     for (int i = 0; i < postCount; ++i) {
         QJsonArray comments;
@@ -59,7 +59,7 @@ QByteArray library()
                                    { "title", QStringLiteral("Post %1").arg(i) },
                                    { "date", "2024-03-15T15:45:00+01:00" },
                                    { "text", "We shipped it 🎉 Thank you all for the support! #launch @ana" },
-                                   { "picture", picture },
+                                   { "picture", pictureDataUrl(i) },
                                    { "author", "ana" },
                                    { "counts", QJsonObject { { "likes", 1234 }, { "shares", 56 }, { "comments", 3 } } },
                                    { "comments", comments } });

@@ -125,8 +125,9 @@ bool PictureFolder::write(const QImage& picture, const QString& path, QString* e
         *error = QStringLiteral("the screen of %1 could not be rendered").arg(path);
         return false;
     }
-    // One thread is left to render; at most one picture per other core waits in memory.
-    const size_t encoders = size_t(std::max(1, QThread::idealThreadCount() - 1));
+    // Encoding takes longer than drawing: one picture per core is encoded while the
+    // next is drawn, and no more wait in memory.
+    const size_t encoders = size_t(std::max(1, QThread::idealThreadCount()));
     while (m_writing.size() >= encoders)
         if (!finishOldest(error))
             return false;

@@ -14,7 +14,7 @@
 // run is forced. Every picture is written under a temporary name beside its place,
 // and all are renamed into place once the last one is written: a run that fails
 // leaves the folder as it was. Pictures are encoded on other threads while the next
-// one is rendered, as many at a time as the machine has cores to spare.
+// one is rendered, one at a time per core.
 class PictureFolder
 {
 public:

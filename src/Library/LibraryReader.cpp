@@ -12,10 +12,15 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QSet>
+#include <QThread>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -33,6 +38,89 @@ const QSet<QString> countFields { QStringLiteral("likes"), QStringLiteral("share
                                   QStringLiteral("comments") };
 const QSet<QString> commentFields { QStringLiteral("author"), QStringLiteral("text"),    QStringLiteral("date"),
                                     QStringLiteral("likes"),  QStringLiteral("reposts"), QStringLiteral("replies") };
+
+// A picture named in a library, once checked: the bytes of its PNG file, or why it cannot be one.
+struct CheckedPicture
+{
+    QByteArray png;
+    QString fault;
+};
+
+// The bytes `source` names, a data URL or a file path relative to `base`; empty and `fault` when there are none.
+QByteArray pictureBytes(const QString& source, const QDir& base, QString& fault)
+{
+    if (source.startsWith(QLatin1String("data:"))) {
+        const qsizetype comma = source.indexOf(QLatin1Char(','));
+        const QString header = source.mid(5, comma - 5).toLower();
+        if (comma < 0 || !header.endsWith(QLatin1String(";base64"))) {
+            fault = QStringLiteral("a data URL must be base64, like \"data:image/png;base64,…\"");
+            return {};
+        }
+        const QString type = header.chopped(7);
+        if (type != QLatin1String("image/png") && type != QLatin1String("image/jpeg")
+            && type != QLatin1String("image/jpg")) {
+            fault = QStringLiteral("a data URL must hold a PNG or a JPEG picture");
+            return {};
+        }
+        const auto decoded = QByteArray::fromBase64Encoding(QStringView(source).mid(comma + 1).toLatin1(),
+                                                            QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            fault = QStringLiteral("the data URL is not valid base64");
+        return decoded ? *decoded : QByteArray();
+    }
+    const QString path = base.absoluteFilePath(source);
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        fault = QStringLiteral("no picture file %1").arg(source);
+        return {};
+    }
+    if (!info.isFile() || info.size() > LibraryReader::maximumFileBytes) {
+        fault = QStringLiteral("%1 is not a picture").arg(source);
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fault = QStringLiteral("cannot read %1: %2").arg(source, file.errorString());
+        return {};
+    }
+    return file.readAll();
+}
+
+// The photo picker's checks, on any thread.
+CheckedPicture checkPicture(const QString& source, const QDir& base)
+{
+    CheckedPicture checked;
+    const QByteArray bytes = pictureBytes(source, base, checked.fault);
+    if (!checked.fault.isEmpty())
+        return checked;
+    const platform::PictureFileReader::Result decoded = platform::PictureFileReader::readData(bytes);
+    using Failure = platform::PictureFileReader::Failure;
+    switch (decoded.failure) {
+    case Failure::None:
+        break;
+    case Failure::NotAPicture:
+        checked.fault = QStringLiteral("is not a picture");
+        return checked;
+    case Failure::Damaged:
+        checked.fault = QStringLiteral("is a damaged picture");
+        return checked;
+    case Failure::TooLarge:
+        checked.fault = QStringLiteral("is too large (%1; the largest is %2 megapixels)")
+                            .arg(decoded.detail)
+                            .arg(platform::PictureFileReader::maximumPixels / 1'000'000);
+        return checked;
+    }
+    // A PNG is kept as it is, so that a library written from a store gives the same files back.
+    if (decoded.format == "png") {
+        checked.png = bytes;
+        return checked;
+    }
+    QBuffer buffer(&checked.png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!decoded.image.save(&buffer, "PNG"))
+        checked.fault = QStringLiteral("cannot be converted to PNG");
+    return checked;
+}
 
 // Reports the first fault; every check after it is skipped.
 class Checker
@@ -67,7 +155,8 @@ private:
     bool flag(const QJsonObject& parent, const QString& key, const QString& where, bool& out);
     bool authorReference(const QJsonObject& parent, const QString& where, int& out);
     bool picture(const QJsonObject& parent, const QString& key, const QString& where, std::optional<QByteArray>& out);
-    bool pictureBytes(const QString& source, const QString& where, QByteArray& out);
+    // Checks every picture the library names before it is walked, on all cores.
+    void checkPicturesAhead(const QJsonObject& root);
 
     bool author(const QJsonValue& value, const QString& where, Document::Author& out);
     bool post(const QJsonValue& value, const QString& where, Document::Post& out);
@@ -76,7 +165,7 @@ private:
     QDir m_base;
     QString m_error;
     QHash<QString, int> m_authorIndex;
-    QHash<QString, QByteArray> m_checkedPictures; // by the text that names them
+    QHash<QString, CheckedPicture> m_checkedPictures; // by the text that names them
 };
 
 bool Checker::knownFields(const QJsonObject& object, const QString& where, const QSet<QString>& known)
@@ -190,74 +279,48 @@ bool Checker::picture(const QJsonObject& parent, const QString& key, const QStri
     const QString source = value.toString();
     if (!value.isString() || source.isEmpty())
         return fail(where_, QStringLiteral("must be a data URL or a path relative to the file"));
-    // A library often shows one picture many times (a logo, an avatar): it is checked once.
     const auto checked = m_checkedPictures.constFind(source);
-    if (checked != m_checkedPictures.constEnd()) {
-        out = *checked;
-        return true;
-    }
-    QByteArray bytes;
-    if (!pictureBytes(source, where_, bytes))
-        return false;
-
-    const platform::PictureFileReader::Result decoded = platform::PictureFileReader::readData(bytes);
-    using Failure = platform::PictureFileReader::Failure;
-    switch (decoded.failure) {
-    case Failure::None:
-        break;
-    case Failure::NotAPicture:
-        return fail(where_, QStringLiteral("is not a picture"));
-    case Failure::Damaged:
-        return fail(where_, QStringLiteral("is a damaged picture"));
-    case Failure::TooLarge:
-        return fail(where_, QStringLiteral("is too large (%1; the largest is %2 megapixels)")
-                                .arg(decoded.detail)
-                                .arg(platform::PictureFileReader::maximumPixels / 1'000'000));
-    }
-    // A PNG is kept as it is, so that a library written from a store gives the same files back.
-    if (decoded.format == "png") {
-        out = bytes;
-    } else {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!decoded.image.save(&buffer, "PNG"))
-            return fail(where_, QStringLiteral("cannot be converted to PNG"));
-        out = png;
-    }
-    m_checkedPictures.insert(source, *out);
+    const CheckedPicture picture = checked != m_checkedPictures.constEnd() ? *checked : checkPicture(source, m_base);
+    if (!picture.fault.isEmpty())
+        return fail(where_, picture.fault);
+    out = picture.png;
     return true;
 }
 
-bool Checker::pictureBytes(const QString& source, const QString& where, QByteArray& out)
+void Checker::checkPicturesAhead(const QJsonObject& root)
 {
-    if (source.startsWith(QLatin1String("data:"))) {
-        const qsizetype comma = source.indexOf(QLatin1Char(','));
-        const QString header = source.mid(5, comma - 5).toLower();
-        if (comma < 0 || !header.endsWith(QLatin1String(";base64")))
-            return fail(where, QStringLiteral("a data URL must be base64, like \"data:image/png;base64,…\""));
-        const QString type = header.chopped(7);
-        if (type != QLatin1String("image/png") && type != QLatin1String("image/jpeg")
-            && type != QLatin1String("image/jpg"))
-            return fail(where, QStringLiteral("a data URL must hold a PNG or a JPEG picture"));
-        const auto decoded = QByteArray::fromBase64Encoding(QStringView(source).mid(comma + 1).toLatin1(),
-                                                            QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded)
-            return fail(where, QStringLiteral("the data URL is not valid base64"));
-        out = *decoded;
-        return true;
-    }
-    const QString path = m_base.absoluteFilePath(source);
-    const QFileInfo info(path);
-    if (!info.exists())
-        return fail(where, QStringLiteral("no picture file %1").arg(source));
-    if (!info.isFile() || info.size() > LibraryReader::maximumFileBytes)
-        return fail(where, QStringLiteral("%1 is not a picture").arg(source));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(where, QStringLiteral("cannot read %1: %2").arg(source, file.errorString()));
-    out = file.readAll();
-    return true;
+    // Pictures are named in two places only. A library often shows one picture many
+    // times (a logo, an avatar): it is checked once.
+    QStringList sources;
+    QSet<QString> seen;
+    const auto collect = [&](const QString& list, const QString& key) {
+        for (const QJsonValue& entry : root.value(list).toArray()) {
+            const QJsonValue value = entry.toObject().value(key);
+            if (value.isString() && !value.toString().isEmpty() && !seen.contains(value.toString())) {
+                seen.insert(value.toString());
+                sources.append(value.toString());
+            }
+        }
+    };
+    collect(QStringLiteral("authors"), QStringLiteral("avatar"));
+    collect(QStringLiteral("posts"), QStringLiteral("picture"));
+
+    // Decoding is most of the work of reading a library: every core takes a share.
+    std::vector<CheckedPicture> results(size_t(sources.size()));
+    std::atomic<qsizetype> next = 0;
+    const auto work = [&] {
+        for (qsizetype i; (i = next++) < sources.size();)
+            results[size_t(i)] = checkPicture(sources.at(i), m_base);
+    };
+    std::vector<std::future<void>> helpers;
+    const int threads = std::min(QThread::idealThreadCount(), int(sources.size()));
+    for (int t = 1; t < threads; ++t)
+        helpers.push_back(std::async(std::launch::async, work));
+    work();
+    for (auto& helper : helpers)
+        helper.get();
+    for (qsizetype i = 0; i < sources.size(); ++i)
+        m_checkedPictures.insert(sources.at(i), std::move(results[size_t(i)]));
 }
 
 bool Checker::author(const QJsonValue& value, const QString& where, Document::Author& out)
@@ -347,6 +410,7 @@ std::optional<Document> Checker::document(const QJsonObject& root)
                                             .arg(Document::formatVersion));
         return std::nullopt;
     }
+    checkPicturesAhead(root);
     Document document;
     QJsonArray authors;
     if (!array(root, QStringLiteral("authors"), QString(), authors))

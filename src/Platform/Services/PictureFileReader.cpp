@@ -5,6 +5,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <atomic>
+
 namespace platform {
 
 namespace {
@@ -16,19 +18,48 @@ constexpr int allocationHeadroomMegabytes = 64;
 
 // Decoders report a picture that ends early or holds bad data only as a warning in
 // their logging category (a cut-short JPEG still "decodes", with grey below the
-// cut), so the reader listens for those warnings while it decodes.
-QMutex watchLock;
-bool damageSeen = false;
-QtMessageHandler previousHandler = nullptr;
+// cut), so the reader listens for those warnings while it decodes. Each thread keeps
+// its own mark, so that pictures can be read on several threads at once and a
+// warning of one never marks another.
+thread_local bool watching = false;
+thread_local bool damageSeen = false;
+QMutex installLock;
+int watchers = 0;
+std::atomic<QtMessageHandler> previousHandler = nullptr;
 
 void watchDecoderWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     const bool fromDecoder = context.category && QByteArray(context.category).startsWith("qt.gui.imageio");
-    if (fromDecoder && type >= QtWarningMsg)
+    if (watching && fromDecoder && type >= QtWarningMsg)
         damageSeen = true;
-    if (previousHandler)
-        previousHandler(type, context, message);
+    if (const QtMessageHandler previous = previousHandler.load())
+        previous(type, context, message);
 }
+
+// Listens on this thread for as long as it lives; the handler stays installed while any thread listens.
+class DamageWatch
+{
+public:
+    DamageWatch()
+    {
+        QMutexLocker lock(&installLock);
+        if (watchers++ == 0)
+            previousHandler = qInstallMessageHandler(watchDecoderWarnings);
+        watching = true;
+        damageSeen = false;
+    }
+    ~DamageWatch()
+    {
+        watching = false;
+        QMutexLocker lock(&installLock);
+        if (--watchers == 0)
+            qInstallMessageHandler(previousHandler.load());
+    }
+    DamageWatch(const DamageWatch&) = delete;
+    DamageWatch& operator=(const DamageWatch&) = delete;
+
+    bool damaged() const { return damageSeen; }
+};
 
 } // namespace
 
@@ -73,13 +104,9 @@ PictureFileReader::Result PictureFileReader::read(QImageReader& reader)
     QImage image;
     bool damaged = false;
     {
-        QMutexLocker lock(&watchLock);
-        damageSeen = false;
-        previousHandler = qInstallMessageHandler(watchDecoderWarnings);
+        const DamageWatch watch;
         image = reader.read();
-        qInstallMessageHandler(previousHandler);
-        previousHandler = nullptr;
-        damaged = damageSeen;
+        damaged = watch.damaged();
     }
     if (image.isNull())
         return { {}, reader.error() == QImageReader::InvalidDataError ? Failure::Damaged : Failure::NotAPicture,

@@ -11,7 +11,7 @@ namespace platform {
 
 // Reads one still picture from a file a person chose. Whatever the file holds, the
 // reader refuses rather than decode something that is not a picture, is cut short
-// or damaged, or claims dimensions that would exhaust memory.
+// or damaged, or claims dimensions that would exhaust memory. Any thread may read.
 class PictureFileReader
 {
 public:
