@@ -189,9 +189,10 @@ private Q_SLOTS:
         QCOMPARE(post["date"].toString(), QStringLiteral("2024-03-15T14:45:00+00:00"));
         QCOMPARE(post["author"].toString(), QStringLiteral("ana-silva"));
         const QJsonArray comments = post["comments"].toArray();
-        // Oldest first (14:59 before 15:00 UTC, whatever the file order); the reply three deep keeps its milliseconds.
-        QCOMPARE(comments.at(0).toObject()["text"].toString(), QStringLiteral("Second"));
-        const QJsonObject deepest = comments.at(1).toObject()["replies"].toArray().at(0).toObject()["replies"].toArray().at(0).toObject();
+        // In the order they were made, not by date (the screens sort by date, the editor
+        // lists replies in this order); the reply three deep keeps its milliseconds.
+        QCOMPARE(comments.at(0).toObject()["text"].toString(), QStringLiteral("First!"));
+        const QJsonObject deepest = comments.at(0).toObject()["replies"].toArray().at(0).toObject()["replies"].toArray().at(0).toObject();
         QCOMPARE(deepest["date"].toString(), QStringLiteral("2024-03-15T14:20:00.250+00:00"));
         QCOMPARE(backup["authors"].toArray().at(2).toObject()["id"].toString(), QStringLiteral("nobody-s"));
     }

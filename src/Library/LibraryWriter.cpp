@@ -121,21 +121,14 @@ QString idFor(const std::optional<QString>& name, QSet<QString>& used)
     return id;
 }
 
+// In the order the records were made, which import keeps: the comment editor lists
+// replies in it, and the screens sort comments by date from it.
 template <class Record>
 QList<std::shared_ptr<Record>> inStoreOrder(QList<std::shared_ptr<Record>> records)
 {
     std::stable_sort(records.begin(), records.end(),
                      [](const auto& a, const auto& b) { return a->recordNumber() < b->recordNumber(); });
     return records;
-}
-
-// Oldest first, as the screens show them; comments of one moment in the order they were stored.
-QList<CommentPtr> inShownOrder(const QList<CommentPtr>& comments)
-{
-    QList<CommentPtr> sorted = inStoreOrder(comments);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const CommentPtr& a, const CommentPtr& b) { return a->timestamp() < b->timestamp(); });
-    return sorted;
 }
 
 class StoreWriter
@@ -221,7 +214,7 @@ private:
             m_json.key("reposts");
             m_json.number(comment->reposts());
             m_json.key("replies");
-            writeComments(inShownOrder(comment->replies()));
+            writeComments(inStoreOrder(comment->replies()));
             m_json.endObject();
         }
         m_json.endArray();
@@ -263,7 +256,7 @@ private:
         m_json.number(fake->commentsCount());
         m_json.endObject();
         m_json.key("comments");
-        writeComments(inShownOrder(fake->comments()));
+        writeComments(inStoreOrder(fake->comments()));
         m_json.endObject();
     }
 
