@@ -329,7 +329,7 @@ int main(int argc, char* argv[])
         return failure;
     }
     QString error;
-    const std::unique_ptr<QLockFile> folderLock = DataFolder::open(options.dataDir, &error);
+    const std::unique_ptr<QLockFile> folderLock = DataFolder::open(options.dataDir, DataFolder::Store::madeWhenMissing, &error);
     if (!folderLock) {
         printLine(stderr, error);
         return failure;

@@ -283,6 +283,25 @@ private Q_SLOTS:
         QCOMPARE(filesIn(data + "/Documents/Photos"), picturesBefore);
     }
 
+    void aMistypedDataFolderNeverReplacesABackup()
+    {
+        QTemporaryDir dir;
+        const QString backup = dir.filePath("good.json");
+        QFile good(backup);
+        QVERIFY(good.open(QIODevice::WriteOnly));
+        good.write("a good backup");
+        good.close();
+        const QString typo = dir.filePath("dta");
+        for (const QStringList& arguments : { QStringList { "backup", backup }, QStringList { "export", "--all", "--out", dir.filePath("pictures") } }) {
+            const Run refused = run(arguments + QStringList { "--data-dir", typo });
+            QCOMPARE(refused.exitCode, 1);
+            QVERIFY2(refused.err.contains("There is no store in the data folder"), qPrintable(refused.err));
+        }
+        QCOMPARE(contents(backup), QByteArray("a good backup"));
+        QVERIFY(!QFileInfo::exists(typo));
+        QVERIFY(!QFileInfo::exists(dir.filePath("pictures")));
+    }
+
     void importingTheSameFileTwiceSaysSo()
     {
         QTemporaryDir dir;

@@ -17,7 +17,10 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -231,6 +234,7 @@ private Q_SLOTS:
         FakePtr kept = Fake::insert(context);
         kept->setThemeId(ZBTheme::twitter);
         kept->setImage(QStringLiteral("gone"));
+        kept->setTimestampDate(std::numeric_limits<double>::infinity());
         FakePtr unknown = Fake::insert(context);
         unknown->setThemeId(42);
         QVERIFY(context->save());
@@ -240,8 +244,68 @@ private Q_SLOTS:
         QCOMPARE(summary.postsLeftOut, 1);
         QCOMPARE(backup["posts"].toArray().size(), 1);
         QVERIFY(backup["posts"].toArray().at(0).toObject()["picture"].isNull());
+        QVERIFY(backup["posts"].toArray().at(0).toObject()["date"].isNull());
         // What is written reads back.
         QVERIFY(parsed(QJsonDocument(backup).toJson()));
+
+        // A text no library may hold is not written at all: a backup must restore.
+        FakePtr essay = Fake::insert(context);
+        essay->setThemeId(ZBTheme::facebook);
+        CommentPtr comment = Comment::insert(context);
+        comment->setText(QString(100'001, QLatin1Char('a')));
+        essay->addCommentsObject(comment);
+        QVERIFY(context->save());
+        QTemporaryDir dir;
+        const QString file = dir.filePath("backup.json");
+        QString error;
+        QVERIFY(!LibraryWriter::backup(context, file, &error));
+        QCOMPARE(error, QStringLiteral("posts[1].comments[0].text is longer than 100000 characters, more than a library file may hold"));
+        QVERIFY(!QFileInfo::exists(file));
+    }
+
+    void aFailedSaveLeavesNoRecordAndNoPictureBehind()
+    {
+        TestEnvironment environment;
+        auto* context = ZBCoreData::shared().managedObjectContext();
+        QVERIFY(context->save()); // the store file exists, so another writer can hold it
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(ZBCoreData::storePath()).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+        QString error;
+        QVERIFY(!LibraryImporter::import(*parsed(json(fullLibrary())), context, &error));
+        QVERIFY2(error.startsWith("cannot save the store: database is locked"), qPrintable(error));
+        QVERIFY(storedPictureFiles().isEmpty());
+        QVERIFY(!context->hasChanges());
+
+        QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        ZBCoreData::resetForTesting();
+        QCOMPARE(storedCount(Fake::entityName), 0);
+        QCOMPARE(storedCount(Author::entityName), 0);
+    }
+
+    void namesakesOfOneFileStayTwoPeople()
+    {
+        QByteArray backup;
+        {
+            TestEnvironment environment;
+            auto* context = ZBCoreData::shared().managedObjectContext();
+            for (bool verified : { true, false }) {
+                AuthorPtr ana = Author::insert(context);
+                ana->setName(QStringLiteral("Ana"));
+                ana->setVerified(verified);
+                FakePtr post = Fake::insert(context);
+                post->setThemeId(ZBTheme::twitter);
+                post->setAuthor(ana);
+            }
+            QVERIFY(context->save());
+            backup = LibraryWriter::write(context);
+            ZBCoreData::resetForTesting();
+        }
+        TestEnvironment fresh;
+        QCOMPARE(QString::fromUtf8(importThenWrite(backup)), QString::fromUtf8(backup));
+        QCOMPARE(storedCount(Author::entityName), 2);
     }
 
     void theShippedExampleReadsWhole()
@@ -271,6 +335,25 @@ private Q_SLOTS:
         const auto document = LibraryReader::read(library.fileName(), &error);
         QVERIFY2(document, qPrintable(error));
         QCOMPARE(document->authors.first().avatar, std::optional<QByteArray>(png));
+
+        // A library from someone else reaches no other file of the person reading it.
+        QFile outside(dir.filePath("private.png"));
+        QVERIFY(outside.open(QIODevice::WriteOnly));
+        outside.write(png);
+        outside.close();
+        QVERIFY(QFile::link(outside.fileName(), dir.filePath("pictures/link.png")));
+        const QDir pictures(dir.filePath("pictures"));
+        const auto refusal = [&](const QString& path) {
+            QString message;
+            const QByteArray text = QStringLiteral(R"({"format":"zimble-library","version":1,"authors":[{"avatar":"%1"}]})")
+                                        .arg(path)
+                                        .toUtf8();
+            return LibraryReader::parse(text, pictures, &message) ? QString() : message;
+        };
+        QCOMPARE(refusal("../private.png"), QStringLiteral("authors[0].avatar: ../private.png is outside the library file's folder"));
+        QCOMPARE(refusal("link.png"), QStringLiteral("authors[0].avatar: link.png is outside the library file's folder"));
+        QCOMPARE(refusal(outside.fileName()),
+                 QStringLiteral("authors[0].avatar: must be a data URL or a path relative to the library file"));
     }
 
     void badFilesAreRefusedWithWhereAndWhy_data()
@@ -357,6 +440,68 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!parsed(text, &error));
         QVERIFY2(error.startsWith(expected), qPrintable(error));
+    }
+
+    void aFailedRunLeavesThePictureFolderAsItWas()
+    {
+        QTemporaryDir dir;
+        const QImage picture = sampleImage(QSize(8, 8), Qt::red);
+        const auto bytesOf = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const auto entries = [](const QString& folder) {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        };
+        QString error;
+        {
+            // The folders a run made go with it.
+            PictureFolder folder(false);
+            QVERIFY(folder.makeFolder(dir.filePath("made/deeper"), &error));
+            QVERIFY(folder.write(picture, dir.filePath("made/deeper/1.png"), &error));
+        }
+        QVERIFY(!QFileInfo::exists(dir.filePath("made")));
+
+        const QString first = dir.filePath("1.png");
+        const QString second = dir.filePath("2.png");
+        {
+            // A file that turns up while the pictures are drawn is not replaced, and the
+            // picture already put in place goes again.
+            PictureFolder folder(false);
+            QVERIFY(folder.checkFree({ first, second }, &error));
+            QVERIFY(folder.write(picture, first, &error));
+            QVERIFY(folder.write(picture, second, &error));
+            QFile late(second);
+            QVERIFY(late.open(QIODevice::WriteOnly));
+            late.write("late");
+            late.close();
+            QVERIFY(!folder.commit(&error));
+            QVERIFY2(error.contains("appeared while the pictures were drawn"), qPrintable(error));
+        }
+        QCOMPARE(entries(dir.path()), QStringList { "2.png" });
+        QCOMPARE(bytesOf(second), QByteArray("late"));
+
+        QFile old(first);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QVERIFY(QDir(dir.path()).mkdir("3.png"));
+        {
+            // Forced, a picture replaced before a later one fails comes back.
+            PictureFolder folder(true);
+            QVERIFY(folder.write(picture, first, &error));
+            QVERIFY(folder.write(picture, dir.filePath("3.png"), &error));
+            QVERIFY(!folder.commit(&error));
+        }
+        QCOMPARE(bytesOf(first), QByteArray("old"));
+        QCOMPARE(entries(dir.path()), (QStringList { "1.png", "2.png", "3.png" }));
+        {
+            PictureFolder folder(true);
+            QVERIFY(folder.write(picture, first, &error));
+            QVERIFY(folder.commit(&error));
+        }
+        QCOMPARE(QImage(first).size(), QSize(8, 8));
+        QCOMPARE(entries(dir.path()), (QStringList { "1.png", "2.png", "3.png" }));
     }
 
     void picturesAreNamedAfterTheirPostAndNeverLeaveTheFolder_data()

@@ -10,7 +10,10 @@
 class DataFolder
 {
 public:
+    enum class Store { madeWhenMissing, mustExist };
+
     // Makes `path` (the user's own data folder when empty) the data folder, checks that
-    // it can be written and takes its lock; nullptr and `error` when one of them fails.
-    static std::unique_ptr<QLockFile> open(const QString& path, QString* error);
+    // it can be written and takes its lock; nullptr and `error` when one of them fails,
+    // or when the store must exist and does not (nothing is created then).
+    static std::unique_ptr<QLockFile> open(const QString& path, Store store, QString* error);
 };

@@ -11,18 +11,60 @@
 #include <QThread>
 
 #include <algorithm>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // File names end at 255 bytes: a title of letters from any script stays well inside that.
 constexpr int longestTitle = 60;
 constexpr int longestTitleBytes = 120;
+// Pictures waiting to be encoded may take this much memory together (one always may).
+constexpr qint64 encodingBudgetBytes = 512LL * 1024 * 1024;
+
+// The permissions any new file gets: read once, since the mask belongs to the whole
+// process and can only be read by changing it.
+mode_t newFilePermissions()
+{
+    static const mode_t permissions = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mode_t(0666 & ~mask);
+    }();
+    return permissions;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Moves `from` to `to` unless something is at `to` already, in one step where the file system can.
+bool renameWithoutReplacing(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink()) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(source.constData(), target.constData()) == 0;
+}
 } // namespace
+
+PictureFolder::PictureFolder(bool replaceExisting)
+    : m_replaceExisting(replaceExisting)
+    , m_permissions(newFilePermissions())
+{
+}
 
 PictureFolder::~PictureFolder()
 {
@@ -31,6 +73,9 @@ PictureFolder::~PictureFolder()
         finishOldest(&ignored);
     for (const Written& written : std::as_const(m_written))
         QFile::remove(written.temporary);
+    if (!m_committed)
+        for (const QString& folder : std::as_const(m_createdFolders))
+            QDir().rmdir(folder); // only while empty
 }
 
 QString PictureFolder::fileName(int number, int largestNumber, ZBTheme theme, const std::optional<QString>& title)
@@ -66,10 +111,15 @@ bool PictureFolder::makeFolder(const QString& folder, QString* error)
         *error = QStringLiteral("%1 is not a folder").arg(folder);
         return false;
     }
+    QStringList missing;
+    for (QString path = info.absoluteFilePath(); !QFileInfo::exists(path) && !QDir(path).isRoot();
+         path = QFileInfo(path).absolutePath())
+        missing.append(path);
     if (!QDir().mkpath(folder)) {
         *error = QStringLiteral("cannot create the folder %1").arg(folder);
         return false;
     }
+    m_createdFolders = missing;
     return true;
 }
 
@@ -86,7 +136,7 @@ bool PictureFolder::checkFree(const QStringList& paths, QString* error) const
     return true;
 }
 
-PictureFolder::Written PictureFolder::encode(const QImage& picture, const QString& path)
+PictureFolder::Written PictureFolder::encode(const QImage& picture, const QString& path, mode_t permissions)
 {
     const QFileInfo info(path);
     QTemporaryFile target(info.absoluteDir().filePath(QStringLiteral(".%1-XXXXXX").arg(info.fileName())));
@@ -100,17 +150,17 @@ PictureFolder::Written PictureFolder::encode(const QImage& picture, const QStrin
                      path, writer.error() != QImageWriter::UnknownError ? writer.errorString() : target.errorString()) };
     }
     target.close();
-    // Pictures are for sharing: the permissions any new file gets, not a temporary file's own.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(QFile::encodeName(target.fileName()).constData(), 0666 & ~mask);
+    // Pictures are for sharing: the permissions of any new file, not a temporary file's own.
+    ::chmod(QFile::encodeName(target.fileName()).constData(), permissions);
     return { target.fileName(), path, {} };
 }
 
 bool PictureFolder::finishOldest(QString* error)
 {
-    Written written = m_writing.front().get();
+    Writing oldest = std::move(m_writing.front());
     m_writing.pop_front();
+    m_bytesWriting -= oldest.bytes;
+    const Written written = oldest.result.get();
     if (!written.temporary.isEmpty())
         m_written.append(written);
     if (written.error.isEmpty())
@@ -125,14 +175,53 @@ bool PictureFolder::write(const QImage& picture, const QString& path, QString* e
         *error = QStringLiteral("the screen of %1 could not be rendered").arg(path);
         return false;
     }
-    // Encoding takes longer than drawing: one picture per core is encoded while the
-    // next is drawn, and no more wait in memory.
-    const size_t encoders = size_t(std::max(1, QThread::idealThreadCount()));
-    while (m_writing.size() >= encoders)
+    const size_t cores = size_t(std::max(1, QThread::idealThreadCount()));
+    while (!m_writing.empty()
+           && (m_writing.size() >= cores || m_bytesWriting + picture.sizeInBytes() > encodingBudgetBytes))
         if (!finishOldest(error))
             return false;
-    m_writing.push_back(std::async(std::launch::async, &PictureFolder::encode, picture, path));
+    m_writing.push_back({ std::async(std::launch::async, &PictureFolder::encode, picture, path, m_permissions),
+                          picture.sizeInBytes() });
+    m_bytesWriting += picture.sizeInBytes();
     return true;
+}
+
+bool PictureFolder::place(const Written& written, QString* error)
+{
+    Placed placed { written.path, {} };
+    if (m_replaceExisting && QFileInfo::exists(written.path)) {
+        // The picture being replaced stays under a second name until the whole run is in place.
+        for (int n = 1; placed.previous.isEmpty() || QFileInfo::exists(placed.previous); ++n)
+            placed.previous = QFileInfo(written.path).absoluteDir().filePath(
+                QStringLiteral(".%1-replaced-%2").arg(QFileInfo(written.path).fileName()).arg(n));
+        if (::link(QFile::encodeName(written.path).constData(), QFile::encodeName(placed.previous).constData()) != 0) {
+            *error = QStringLiteral("cannot keep %1 while it is replaced: %2").arg(written.path, systemError());
+            return false;
+        }
+    }
+    const bool moved = m_replaceExisting
+        ? std::rename(QFile::encodeName(written.temporary).constData(), QFile::encodeName(written.path).constData()) == 0
+        : renameWithoutReplacing(written.temporary, written.path);
+    if (!moved) {
+        *error = errno == EEXIST ? QStringLiteral("%1 appeared while the pictures were drawn; --force replaces it").arg(written.path)
+                                 : QStringLiteral("cannot put %1 in place: %2").arg(written.path, systemError());
+        if (!placed.previous.isEmpty())
+            QFile::remove(placed.previous);
+        return false;
+    }
+    m_placed.append(placed);
+    return true;
+}
+
+void PictureFolder::undoPlacing()
+{
+    while (!m_placed.isEmpty()) {
+        const Placed placed = m_placed.takeLast();
+        if (placed.previous.isEmpty())
+            QFile::remove(placed.path);
+        else
+            std::rename(QFile::encodeName(placed.previous).constData(), QFile::encodeName(placed.path).constData());
+    }
 }
 
 bool PictureFolder::commit(QString* error)
@@ -141,15 +230,16 @@ bool PictureFolder::commit(QString* error)
         if (!finishOldest(error))
             return false;
     while (!m_written.isEmpty()) {
-        const Written written = m_written.first();
-        // rename() replaces a file in one step: the old picture or the new one, never neither.
-        if (std::rename(QFile::encodeName(written.temporary).constData(), QFile::encodeName(written.path).constData())
-            != 0) {
-            *error = QStringLiteral("cannot put %1 in place: %2")
-                         .arg(written.path, QString::fromLocal8Bit(std::strerror(errno)));
+        if (!place(m_written.first(), error)) {
+            undoPlacing();
             return false;
         }
         m_written.removeFirst();
     }
+    for (const Placed& placed : std::as_const(m_placed))
+        if (!placed.previous.isEmpty())
+            QFile::remove(placed.previous);
+    m_placed.clear();
+    m_committed = true;
     return true;
 }

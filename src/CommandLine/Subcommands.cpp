@@ -110,7 +110,8 @@ int renderLibrary(const SubcommandOptions& options)
     const std::optional<LibraryDocument> document = LibraryReader::read(file, &error);
     if (!document)
         return fail(QStringLiteral("Cannot read %1: %2.").arg(label, error));
-    if (!PictureFolder::makeFolder(options.out, &error))
+    PictureFolder folder(options.force);
+    if (!folder.makeFolder(options.out, &error))
         return fail(QStringLiteral("Nothing was written: %1.").arg(error));
 
     // The posts live in a store of their own for the length of the run, so that the
@@ -127,7 +128,6 @@ int renderLibrary(const SubcommandOptions& options)
     QList<int> numbers;
     for (qsizetype i = 0; i < imported->posts.size(); ++i)
         numbers.append(int(i + 1));
-    PictureFolder folder(options.force);
     const int result = renderPictures(picturesInFolder(imported->posts, numbers, options.out), options,
                                       QStringLiteral("Rendering"), folder);
     ZBCoreData::resetForTesting();
@@ -140,13 +140,13 @@ int renderLibrary(const SubcommandOptions& options)
 int exportPosts(const SubcommandOptions& options)
 {
     QString error;
-    const std::unique_ptr<QLockFile> lock = DataFolder::open(options.dataDir, &error);
+    const std::unique_ptr<QLockFile> lock = DataFolder::open(options.dataDir, DataFolder::Store::mustExist, &error);
     if (!lock)
         return fail(error);
     const QList<FakePtr> stored = postsInListOrder(ZBCoreData::shared().managedObjectContext());
     PictureFolder folder(options.force);
     if (options.all) {
-        if (!PictureFolder::makeFolder(options.out, &error))
+        if (!folder.makeFolder(options.out, &error))
             return fail(QStringLiteral("Nothing was written: %1.").arg(error));
         QList<int> numbers;
         for (qsizetype i = 0; i < stored.size(); ++i)
@@ -182,7 +182,7 @@ int importLibrary(const SubcommandOptions& options)
     const std::optional<LibraryDocument> document = LibraryReader::read(file, &error);
     if (!document)
         return fail(QStringLiteral("Nothing was imported from %1: %2.").arg(label, error));
-    const std::unique_ptr<QLockFile> lock = DataFolder::open(options.dataDir, &error);
+    const std::unique_ptr<QLockFile> lock = DataFolder::open(options.dataDir, DataFolder::Store::madeWhenMissing, &error);
     if (!lock)
         return fail(error);
     const std::optional<LibraryImporter::Summary> imported
@@ -208,7 +208,8 @@ int backupStore(const SubcommandOptions& options)
     QString error;
     if (QFileInfo(file).isDir())
         return fail(QStringLiteral("Cannot write %1: it is a folder.").arg(file));
-    const std::unique_ptr<QLockFile> lock = DataFolder::open(options.dataDir, &error);
+    // A mistyped folder must not turn into an empty backup written over a good one.
+    const std::unique_ptr<QLockFile> lock = DataFolder::open(options.dataDir, DataFolder::Store::mustExist, &error);
     if (!lock)
         return fail(error);
     const std::optional<LibraryWriter::Summary> written

@@ -87,6 +87,8 @@ std::optional<QString> Import::storePicture(const std::optional<QByteArray>& png
 
 bool Import::authors(const Document& document, LibraryImporter::Summary& summary)
 {
+    // Only authors stored before the import are matched: two namesakes of one file (a
+    // backup of two people of one name) stay two.
     QHash<std::pair<QString, QString>, AuthorPtr> stored;
     for (const AuthorPtr& author : Author::fetchAll(m_context))
         stored.insert({ orEmpty(author->name()), orEmpty(author->subtitle()) }, author);
@@ -103,8 +105,6 @@ bool Import::authors(const Document& document, LibraryImporter::Summary& summary
             author->setVerified(entry.verified);
             author->setAvatar(storePicture(entry.avatar, summary));
             author->setTimestamp(nextCreationTime());
-            // Two entries alike in the file are one author, as they would be in the store.
-            stored.insert(key, author);
             ++summary.authorsAdded;
         }
         m_authors.append(author);

@@ -46,8 +46,9 @@ struct CheckedPicture
     QString fault;
 };
 
-// The bytes `source` names, a data URL or a file path relative to `base`; empty and `fault` when there are none.
-QByteArray pictureBytes(const QString& source, const QDir& base, QString& fault)
+// The bytes `source` names, a data URL or a file path relative to the library's folder
+// `base` (canonical); empty and `fault` when there are none.
+QByteArray pictureBytes(const QString& source, const QString& base, QString& fault)
 {
     if (source.startsWith(QLatin1String("data:"))) {
         const qsizetype comma = source.indexOf(QLatin1Char(','));
@@ -68,10 +69,19 @@ QByteArray pictureBytes(const QString& source, const QDir& base, QString& fault)
             fault = QStringLiteral("the data URL is not valid base64");
         return decoded ? *decoded : QByteArray();
     }
-    const QString path = base.absoluteFilePath(source);
+    // A library may come from anyone: its paths reach no file outside its own folder.
+    if (QDir::isAbsolutePath(source)) {
+        fault = QStringLiteral("must be a data URL or a path relative to the library file");
+        return {};
+    }
+    const QString path = QDir(base).filePath(source);
     const QFileInfo info(path);
     if (!info.exists()) {
         fault = QStringLiteral("no picture file %1").arg(source);
+        return {};
+    }
+    if (!info.canonicalFilePath().startsWith(base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/'))) {
+        fault = QStringLiteral("%1 is outside the library file's folder").arg(source);
         return {};
     }
     if (!info.isFile() || info.size() > LibraryReader::maximumFileBytes) {
@@ -87,7 +97,7 @@ QByteArray pictureBytes(const QString& source, const QDir& base, QString& fault)
 }
 
 // The photo picker's checks, on any thread.
-CheckedPicture checkPicture(const QString& source, const QDir& base)
+CheckedPicture checkPicture(const QString& source, const QString& base)
 {
     CheckedPicture checked;
     const QByteArray bytes = pictureBytes(source, base, checked.fault);
@@ -126,7 +136,8 @@ CheckedPicture checkPicture(const QString& source, const QDir& base)
 class Checker
 {
 public:
-    explicit Checker(const QDir& base) : m_base(base) { }
+    // Picture paths are relative to `base`, which must exist.
+    explicit Checker(const QDir& base) : m_base(base.canonicalPath()) { }
 
     std::optional<Document> document(const QJsonObject& root);
     QString error() const { return m_error; }
@@ -162,7 +173,7 @@ private:
     bool post(const QJsonValue& value, const QString& where, Document::Post& out);
     bool comments(const QJsonObject& parent, const QString& key, const QString& where, QList<Document::Comment>& out);
 
-    QDir m_base;
+    QString m_base; // canonical
     QString m_error;
     QHash<QString, int> m_authorIndex;
     QHash<QString, CheckedPicture> m_checkedPictures; // by the text that names them

@@ -1,6 +1,7 @@
 #include "Library/LibraryWriter.h"
 
 #include "Library/LibraryDocument.h"
+#include "Library/LibraryReader.h"
 #include "Model/Author.h"
 #include "Model/Comment.h"
 #include "Model/Fake.h"
@@ -16,6 +17,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -94,9 +96,15 @@ private:
     bool m_keyWritten = false;
 };
 
-QString isoDate(double seconds)
+// Absent for a moment no date can name (a damaged record).
+std::optional<QString> isoDate(double seconds)
 {
+    constexpr double largestSeconds = 253402300799.0; // the end of year 9999
+    if (!std::isfinite(seconds) || std::abs(seconds) > largestSeconds)
+        return std::nullopt;
     const QDateTime moment = QDateTime::fromMSecsSinceEpoch(qRound64(seconds * 1000), QTimeZone::utc());
+    if (!moment.isValid() || moment.date().year() < 1)
+        return std::nullopt;
     return moment.toString(moment.time().msec() ? Qt::ISODateWithMs : Qt::ISODate);
 }
 
@@ -159,6 +167,17 @@ public:
     }
 
 private:
+    // A text, noting the first that a reader would refuse as too long.
+    void writeText(const char* key, const std::optional<QString>& text, const QString& where)
+    {
+        m_json.key(key);
+        m_json.string(text);
+        if (m_summary.fault.isEmpty() && text && text->size() > LibraryReader::maximumTextLength)
+            m_summary.fault = QStringLiteral("%1.%2 is longer than %3 characters, more than a library file may hold")
+                                  .arg(where, QLatin1String(key))
+                                  .arg(LibraryReader::maximumTextLength);
+    }
+
     void writePicture(const std::optional<QString>& name)
     {
         const QByteArray png = name ? SwiftSandboxer::pngData(*name) : QByteArray();
@@ -182,15 +201,14 @@ private:
     void writeAuthor(const AuthorPtr& author)
     {
         const QString id = idFor(author->name(), m_usedIds);
+        const QString where = QStringLiteral("authors[%1]").arg(m_summary.authors);
         m_ids.insert(author.get(), id);
         ++m_summary.authors;
         m_json.beginObject();
         m_json.key("id");
         m_json.string(id);
-        m_json.key("name");
-        m_json.string(author->name());
-        m_json.key("subtitle");
-        m_json.string(author->subtitle());
+        writeText("name", author->name(), where);
+        writeText("subtitle", author->subtitle(), where);
         m_json.key("verified");
         m_json.boolean(author->verified());
         m_json.key("avatar");
@@ -198,15 +216,16 @@ private:
         m_json.endObject();
     }
 
-    void writeComments(const QList<CommentPtr>& comments)
+    void writeComments(const QList<CommentPtr>& comments, const QString& where)
     {
         m_json.beginArray();
-        for (const CommentPtr& comment : comments) {
+        for (qsizetype i = 0; i < comments.size(); ++i) {
+            const CommentPtr& comment = comments.at(i);
+            const QString at = where + QStringLiteral("[%1]").arg(i);
             ++m_summary.comments;
             m_json.beginObject();
             writeAuthorReference(comment->author());
-            m_json.key("text");
-            m_json.string(comment->text());
+            writeText("text", comment->text(), at);
             m_json.key("date");
             m_json.string(isoDate(comment->timestamp()));
             m_json.key("likes");
@@ -214,7 +233,7 @@ private:
             m_json.key("reposts");
             m_json.number(comment->reposts());
             m_json.key("replies");
-            writeComments(inStoreOrder(comment->replies()));
+            writeComments(inStoreOrder(comment->replies()), at + QStringLiteral(".replies"));
             m_json.endObject();
         }
         m_json.endArray();
@@ -227,22 +246,19 @@ private:
             ++m_summary.postsLeftOut;
             return;
         }
+        const QString where = QStringLiteral("posts[%1]").arg(m_summary.posts);
         ++m_summary.posts;
         m_json.beginObject();
         m_json.key("theme");
         m_json.string(LibraryDocument::themeKey(*theme));
-        m_json.key("title");
-        m_json.string(fake->name());
+        writeText("title", fake->name(), where);
         m_json.key("date");
         m_json.string(isoDate(fake->timestampDate()));
-        m_json.key("text");
-        m_json.string(fake->post());
+        writeText("text", fake->post(), where);
         m_json.key("picture");
         writePicture(fake->image());
-        m_json.key("link");
-        m_json.string(fake->url());
-        m_json.key("linkText");
-        m_json.string(fake->urlDescription());
+        writeText("link", fake->url(), where);
+        writeText("linkText", fake->urlDescription(), where);
         writeAuthorReference(fake->author());
         m_json.key("counts");
         m_json.beginObject();
@@ -256,7 +272,7 @@ private:
         m_json.number(fake->commentsCount());
         m_json.endObject();
         m_json.key("comments");
-        writeComments(inStoreOrder(fake->comments()));
+        writeComments(inStoreOrder(fake->comments()), where + QStringLiteral(".comments"));
         m_json.endObject();
     }
 
@@ -283,6 +299,14 @@ std::optional<LibraryWriter::Summary> LibraryWriter::backup(platform::store::Man
 {
     Summary summary;
     const QByteArray text = write(context, &summary);
+    if (summary.fault.isEmpty() && text.size() > LibraryReader::maximumFileBytes)
+        summary.fault = QStringLiteral("the store's pictures and texts come to more than the %1 MB a library file may hold")
+                            .arg(LibraryReader::maximumFileBytes / (1024 * 1024));
+    if (!summary.fault.isEmpty()) {
+        if (error)
+            *error = summary.fault;
+        return std::nullopt;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         if (error)

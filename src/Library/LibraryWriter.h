@@ -25,12 +25,16 @@ public:
         // Posts of a look this program does not know (a damaged record): left out, since
         // no file could name their look.
         int postsLeftOut = 0;
+        // The first value no library reader would take back (a text over the length
+        // limit), with its place; empty when the whole store can be read back.
+        QString fault;
     };
 
     // The library text of the store.
     static QByteArray write(platform::store::ManagedObjectContext* context, Summary* summary = nullptr);
     // Writes it to `path` under a temporary name renamed into place when complete,
-    // so that a failure leaves whatever was at `path` as it was.
+    // so that a failure leaves whatever was at `path` as it was. A store that could not
+    // be read back from the file is not written: a backup must restore.
     static std::optional<Summary> backup(platform::store::ManagedObjectContext* context, const QString& path,
                                          QString* error);
 };
