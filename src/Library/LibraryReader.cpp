@@ -316,7 +316,8 @@ void Checker::checkPicturesAhead(const QJsonObject& root)
     collect(QStringLiteral("authors"), QStringLiteral("avatar"));
     collect(QStringLiteral("posts"), QStringLiteral("picture"));
 
-    // Decoding is most of the work of reading a library: every core takes a share.
+    // Decoding is most of the work of reading a library: the cores share it, four at
+    // most, since each may hold a picture of up to 200 MB while it decodes.
     std::vector<CheckedPicture> results(size_t(sources.size()));
     std::atomic<qsizetype> next = 0;
     const auto work = [&] {
@@ -324,7 +325,8 @@ void Checker::checkPicturesAhead(const QJsonObject& root)
             results[size_t(i)] = checkPicture(sources.at(i), m_base);
     };
     std::vector<std::future<void>> helpers;
-    const int threads = std::min(QThread::idealThreadCount(), int(sources.size()));
+    constexpr int mostThreads = 4;
+    const int threads = std::min({ QThread::idealThreadCount(), mostThreads, int(sources.size()) });
     for (int t = 1; t < threads; ++t)
         helpers.push_back(std::async(std::launch::async, work));
     work();
