@@ -18,7 +18,6 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QTemporaryFile>
-#include <QTextStream>
 
 #include <cmath>
 #include <cstdio>
