@@ -48,6 +48,21 @@ quint32 crc32(QByteArrayView bytes)
     return ~crc;
 }
 
+// The PNG with a text chunk after its header: the same picture in bytes no encoder of
+// ours would write again.
+QByteArray withTextChunk(QByteArray png)
+{
+    const QByteArray body = QByteArray("tEXt") + QByteArray("Comment\0made elsewhere", 21);
+    QByteArray chunk(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        chunk[i] = char(quint32(body.size() - 4) >> (24 - 8 * i));
+    chunk += body;
+    const quint32 crc = crc32(body);
+    for (int i = 0; i < 4; ++i)
+        chunk += char(crc >> (24 - 8 * i));
+    return png.insert(33, chunk);
+}
+
 // A PNG whose header claims `size`, with only a few real pixels after it.
 QByteArray pngClaiming(const QSize& size)
 {
@@ -322,7 +337,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QDir(dir.path()).mkdir("pictures");
-        const QByteArray png = encodedPicture(sampleImage(QSize(10, 10), Qt::red), "PNG");
+        const QByteArray png = withTextChunk(encodedPicture(sampleImage(QSize(10, 10), Qt::red), "PNG"));
+        QVERIFY(!QImage::fromData(png).isNull());
         QFile picture(dir.filePath("pictures/ana.png"));
         QVERIFY(picture.open(QIODevice::WriteOnly));
         picture.write(png);
@@ -334,6 +350,7 @@ private Q_SLOTS:
         QString error;
         const auto document = LibraryReader::read(library.fileName(), &error);
         QVERIFY2(document, qPrintable(error));
+        // Kept byte for byte, as a backup brings it back.
         QCOMPARE(document->authors.first().avatar, std::optional<QByteArray>(png));
 
         // A library from someone else reaches no other file of the person reading it.

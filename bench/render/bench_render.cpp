@@ -1,7 +1,9 @@
 // Measures `zimble5 render` of a library of 100 posts at scale 3 against encoding the
 // same 100 pictures as PNG files and nothing else, the least any renderer that writes
 // them must spend. The render is a whole process timed from outside; the encoding is
-// timed in this process with the pictures already in memory. Medians of several runs.
+// timed in this process with the pictures already in memory. The two take turns, and
+// the ratio is taken pair by pair, so that a machine whose speed drifts still compares
+// like with like; the median of the pairs is printed.
 
 #include <QCoreApplication>
 #include <QBuffer>
@@ -23,7 +25,7 @@
 #include <vector>
 
 namespace {
-constexpr int runs = 3;
+constexpr int runs = 5;
 constexpr int postCount = 100;
 
 // A picture of its own for each post, as in a real library: none is checked only once.
@@ -117,21 +119,22 @@ int main(int argc, char* argv[])
     json.close();
 
     const QString rendered = dir.filePath("rendered");
-    std::vector<double> renderTimes;
-    for (int run = 0; run < runs; ++run)
-        renderTimes.push_back(renderSeconds(file, rendered));
-
+    renderSeconds(file, rendered); // a first run, to have the pictures and warm the caches
     std::vector<QImage> pictures;
     for (const QString& name : QDir(rendered).entryList(QDir::Files, QDir::Name))
         pictures.push_back(QImage(QDir(rendered).filePath(name)).convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    std::vector<double> encodeTimes;
-    for (int run = 0; run < runs; ++run)
-        encodeTimes.push_back(encodeSeconds(pictures, dir.filePath("encoded")));
 
-    const double render = median(renderTimes);
-    const double encode = median(encodeTimes);
+    std::vector<double> renderTimes;
+    std::vector<double> encodeTimes;
+    std::vector<double> ratios;
+    for (int run = 0; run < runs; ++run) {
+        renderTimes.push_back(renderSeconds(file, rendered));
+        encodeTimes.push_back(encodeSeconds(pictures, dir.filePath("encoded")));
+        ratios.push_back(renderTimes.back() / encodeTimes.back());
+    }
     std::printf("render of %d posts at scale 3 (%zu pictures): %.2f s; encoding the same pictures alone: %.2f s; "
-                "ratio %.2f (goal: at most 1.30)\n",
-                postCount, pictures.size(), render, encode, render / encode);
+                "ratio %.2f (pairs from %.2f to %.2f; goal: at most 1.30)\n",
+                postCount, pictures.size(), median(renderTimes), median(encodeTimes), median(ratios),
+                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
     return 0;
 }

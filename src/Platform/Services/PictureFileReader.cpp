@@ -93,6 +93,8 @@ PictureFileReader::Result PictureFileReader::read(QImageReader& reader)
     reader.setAllocationLimit(int(maximumPixels * bytesPerPixel / bytesPerMegabyte) + allocationHeadroomMegabytes);
     if (!reader.canRead())
         return { {}, Failure::NotAPicture, reader.errorString(), {} };
+    // Known once the content was looked at, and forgotten again by reading.
+    const QByteArray format = reader.format();
 
     // The header's claim is checked before a single pixel is allocated.
     const QSize size = reader.size();
@@ -115,7 +117,7 @@ PictureFileReader::Result PictureFileReader::read(QImageReader& reader)
         return { {}, Failure::Damaged, QStringLiteral("the decoder reported damaged data"), {} };
     if (qint64(image.width()) * image.height() > maximumPixels)
         return { {}, Failure::TooLarge, QStringLiteral("%1 x %2").arg(image.width()).arg(image.height()), {} };
-    return { image, Failure::None, {}, reader.format() };
+    return { image, Failure::None, {}, format };
 }
 
 } // namespace platform
