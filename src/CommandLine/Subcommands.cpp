@@ -120,6 +120,11 @@ int renderLibrary(const SubcommandOptions& options)
     if (!scratch.isValid())
         return fail(QStringLiteral("Cannot make a temporary folder: %1.").arg(scratch.errorString()));
     platform::DataRoot::setPath(scratch.path());
+    // Closed before its folder goes, once its records have gone (declared before them).
+    struct ScratchStore
+    {
+        ~ScratchStore() { ZBCoreData::close(); }
+    } scratchStore;
     const std::optional<LibraryImporter::Summary> imported
         = LibraryImporter::import(*document, ZBCoreData::shared().managedObjectContext(), &error);
     if (!imported)
@@ -130,7 +135,6 @@ int renderLibrary(const SubcommandOptions& options)
         numbers.append(int(i + 1));
     const int result = renderPictures(picturesInFolder(imported->posts, numbers, options.out), options,
                                       QStringLiteral("Rendering"), folder);
-    ZBCoreData::resetForTesting();
     if (result == Subcommands::ok)
         printLine(stdout, QStringLiteral("Rendered %1 from %2 to %3.")
                               .arg(plural(imported->posts.size(), "post", "posts"), label, options.out));

@@ -61,7 +61,7 @@ ZBCoreData* ZBCoreData::sharedIfCreated()
     return sharedInstance().get();
 }
 
-void ZBCoreData::resetForTesting()
+void ZBCoreData::close()
 {
     std::lock_guard lock(sharedMutex());
     sharedInstance().reset();

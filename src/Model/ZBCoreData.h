@@ -17,8 +17,11 @@ public:
     static ZBCoreData& shared();
     // The store if something has already opened it, else nullptr.
     static ZBCoreData* sharedIfCreated();
+    // Closes the shared store; the next use opens the store of the data root of that
+    // moment. Records still held are not to be used afterwards.
+    static void close();
     // Drops the shared store, so that a test starts again from its own data root.
-    static void resetForTesting();
+    static void resetForTesting() { close(); }
 
     static QString storePath();
     // A context on the store file at `path` with the application's model, or
