@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -50,12 +52,6 @@ class CommandLineTest : public QObject
     static QStringList filesIn(const QString& folder)
     {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
-
-    static QByteArray contents(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     static int countDistinctColours(const QImage& image)
@@ -157,10 +153,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString shot = dir.filePath("shot.png");
-        QFile old(shot);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("an older picture");
-        old.close();
+        QVERIFY(writeFileBytes(shot, "an older picture"));
         const Run result = run({ "--data-dir", dir.filePath("data"), "--scale", "1", "--screenshot", shot });
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(QImage(shot).size(), QSize(390, 844));
@@ -231,23 +224,18 @@ private Q_SLOTS:
         const QString single = dir.filePath("post2.png");
         QCOMPARE(run({ "export", "--post", "2", "--out", single, "--scale", "1", "--data-dir", data }).exitCode, 0);
         QCOMPARE(QImage(single).size(), QSize(390, 844));
-        QFile old(single);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("kept");
-        old.close();
+        QVERIFY(writeFileBytes(single, "kept"));
         const Run refused = run({ "export", "--post", "2", "--out", single, "--scale", "1", "--data-dir", data });
         QCOMPARE(refused.exitCode, 1);
         QVERIFY2(refused.err.contains("--force"), qPrintable(refused.err));
-        QCOMPARE(contents(single), QByteArray("kept"));
+        QCOMPARE(fileBytes(single), QByteArray("kept"));
         QCOMPARE(run({ "export", "--post", "2", "--out", single, "--force", "--scale", "1", "--data-dir", data }).exitCode, 0);
         QCOMPARE(QImage(single).size(), QSize(390, 844));
 
         // One picture of eight in the way: none of the others is written either.
         const QString folder = dir.filePath("all");
         QVERIFY(QDir().mkpath(folder));
-        QFile blocker(folder + "/005-tiktok-launch-day-on-tiktok.png");
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        QVERIFY(writeFileBytes(folder + "/005-tiktok-launch-day-on-tiktok.png", {}));
         QCOMPARE(run({ "export", "--all", "--out", folder, "--scale", "1", "--data-dir", data }).exitCode, 1);
         QCOMPARE(filesIn(folder), QStringList { "005-tiktok-launch-day-on-tiktok.png" });
         const Run forced = run({ "export", "--all", "--out", folder, "--scale", "1", "--force", "--data-dir", data });
@@ -266,20 +254,17 @@ private Q_SLOTS:
         QCOMPARE(run({ "backup", dir.filePath("before.json"), "--data-dir", data }).exitCode, 0);
         const QStringList picturesBefore = filesIn(data + "/Documents/Photos");
 
-        QByteArray bad = contents(example());
+        QByteArray bad = fileBytes(example());
         const qsizetype end = bad.lastIndexOf(']');
         bad.insert(end, R"(, {"theme": "twitter", "comments": [{"author": "Ana"}]})");
-        QFile file(dir.filePath("bad.json"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bad);
-        file.close();
-        const Run refused = run({ "import", file.fileName(), "--data-dir", data });
+        QVERIFY(writeFileBytes(dir.filePath("bad.json"), bad));
+        const Run refused = run({ "import", dir.filePath("bad.json"), "--data-dir", data });
         QCOMPARE(refused.exitCode, 1);
         QVERIFY2(refused.err.contains(R"(posts[8].comments[0].author: no author "Ana")"), qPrintable(refused.err));
 
         // Read back by a new process: the store and its pictures are as they were.
         QCOMPARE(run({ "backup", dir.filePath("after.json"), "--data-dir", data }).exitCode, 0);
-        QCOMPARE(contents(dir.filePath("after.json")), contents(dir.filePath("before.json")));
+        QCOMPARE(fileBytes(dir.filePath("after.json")), fileBytes(dir.filePath("before.json")));
         QCOMPARE(filesIn(data + "/Documents/Photos"), picturesBefore);
     }
 
@@ -287,17 +272,14 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString backup = dir.filePath("good.json");
-        QFile good(backup);
-        QVERIFY(good.open(QIODevice::WriteOnly));
-        good.write("a good backup");
-        good.close();
+        QVERIFY(writeFileBytes(backup, "a good backup"));
         const QString typo = dir.filePath("dta");
         for (const QStringList& arguments : { QStringList { "backup", backup }, QStringList { "export", "--all", "--out", dir.filePath("pictures") } }) {
             const Run refused = run(arguments + QStringList { "--data-dir", typo });
             QCOMPARE(refused.exitCode, 1);
             QVERIFY2(refused.err.contains("There is no store in the data folder"), qPrintable(refused.err));
         }
-        QCOMPARE(contents(backup), QByteArray("a good backup"));
+        QCOMPARE(fileBytes(backup), QByteArray("a good backup"));
         QVERIFY(!QFileInfo::exists(typo));
         QVERIFY(!QFileInfo::exists(dir.filePath("pictures")));
     }
@@ -317,7 +299,7 @@ private Q_SLOTS:
     void aLibraryCanComeFromStandardInput()
     {
         QTemporaryDir dir;
-        const Run result = run({ "import", "-", "--data-dir", dir.filePath("data") }, QString(), contents(example()));
+        const Run result = run({ "import", "-", "--data-dir", dir.filePath("data") }, QString(), fileBytes(example()));
         QCOMPARE(result.exitCode, 0);
         QVERIFY2(result.out.startsWith("Imported 8 posts") && result.out.contains("from standard input"), qPrintable(result.out));
         const Run refused = run({ "import", "-", "--data-dir", dir.filePath("data") }, QString(), "{");

@@ -1,5 +1,6 @@
-#include "EncodedPicture.h"
+#include "TestPictures.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include "CommandLine/PictureFolder.h"
 #include "Library/LibraryImporter.h"
@@ -36,45 +37,11 @@ QString dataUrl(const QByteArray& bytes, const char* type = "image/png")
     return QStringLiteral("data:%1;base64,").arg(QLatin1String(type)) + QString::fromLatin1(bytes.toBase64());
 }
 
-// The checksum PNG chunks end with.
-quint32 crc32(QByteArrayView bytes)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 // The PNG with a text chunk after its header: the same picture in bytes no encoder of
 // ours would write again.
 QByteArray withTextChunk(QByteArray png)
 {
-    const QByteArray body = QByteArray("tEXt") + QByteArray("Comment\0made elsewhere", 21);
-    QByteArray chunk(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        chunk[i] = char(quint32(body.size() - 4) >> (24 - 8 * i));
-    chunk += body;
-    const quint32 crc = crc32(body);
-    for (int i = 0; i < 4; ++i)
-        chunk += char(crc >> (24 - 8 * i));
-    return png.insert(33, chunk);
-}
-
-// A PNG whose header claims `size`, with only a few real pixels after it.
-QByteArray pngClaiming(const QSize& size)
-{
-    QByteArray png = encodedPicture(sampleImage(QSize(4, 4), Qt::red), "PNG");
-    const auto put = [&png](int offset, quint32 value) {
-        for (int i = 0; i < 4; ++i)
-            png[offset + i] = char(value >> (24 - 8 * i));
-    };
-    put(16, quint32(size.width()));
-    put(20, quint32(size.height()));
-    put(29, crc32(QByteArrayView(png).sliced(12, 17)));
-    return png;
+    return png.insert(33, pngChunk("tEXt", QByteArray("Comment\0made elsewhere", 21)));
 }
 
 QJsonObject comment(const QString& author, const QString& text, const QString& date, const QJsonArray& replies = {})
@@ -149,11 +116,8 @@ QList<QByteArray> storedPictureFiles()
 {
     QList<QByteArray> files;
     const QDir photos(SwiftSandboxer::photosDirectory());
-    for (const QString& name : photos.entryList(QDir::Files, QDir::Name)) {
-        QFile file(photos.filePath(name));
-        file.open(QIODevice::ReadOnly);
-        files.append(file.readAll());
-    }
+    for (const QString& name : photos.entryList(QDir::Files, QDir::Name))
+        files.append(fileBytes(photos.filePath(name)));
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -339,26 +303,17 @@ private Q_SLOTS:
         QDir(dir.path()).mkdir("pictures");
         const QByteArray png = withTextChunk(encodedPicture(sampleImage(QSize(10, 10), Qt::red), "PNG"));
         QVERIFY(!QImage::fromData(png).isNull());
-        QFile picture(dir.filePath("pictures/ana.png"));
-        QVERIFY(picture.open(QIODevice::WriteOnly));
-        picture.write(png);
-        picture.close();
-        QFile library(dir.filePath("library.json"));
-        QVERIFY(library.open(QIODevice::WriteOnly));
-        library.write(R"({"format":"zimble-library","version":1,"authors":[{"id":"a","avatar":"pictures/ana.png"}]})");
-        library.close();
+        QVERIFY(writeFileBytes(dir.filePath("pictures/ana.png"), png));
+        QVERIFY(writeFileBytes(dir.filePath("library.json"), R"({"format":"zimble-library","version":1,"authors":[{"id":"a","avatar":"pictures/ana.png"}]})"));
         QString error;
-        const auto document = LibraryReader::read(library.fileName(), &error);
+        const auto document = LibraryReader::read(dir.filePath("library.json"), &error);
         QVERIFY2(document, qPrintable(error));
         // Kept byte for byte, as a backup brings it back.
         QCOMPARE(document->authors.first().avatar, std::optional<QByteArray>(png));
 
         // A library from someone else reaches no other file of the person reading it.
-        QFile outside(dir.filePath("private.png"));
-        QVERIFY(outside.open(QIODevice::WriteOnly));
-        outside.write(png);
-        outside.close();
-        QVERIFY(QFile::link(outside.fileName(), dir.filePath("pictures/link.png")));
+        QVERIFY(writeFileBytes(dir.filePath("private.png"), png));
+        QVERIFY(QFile::link(dir.filePath("private.png"), dir.filePath("pictures/link.png")));
         const QDir pictures(dir.filePath("pictures"));
         const auto refusal = [&](const QString& path) {
             QString message;
@@ -369,7 +324,7 @@ private Q_SLOTS:
         };
         QCOMPARE(refusal("../private.png"), QStringLiteral("authors[0].avatar: ../private.png is outside the library file's folder"));
         QCOMPARE(refusal("link.png"), QStringLiteral("authors[0].avatar: link.png is outside the library file's folder"));
-        QCOMPARE(refusal(outside.fileName()),
+        QCOMPARE(refusal(dir.filePath("private.png")),
                  QStringLiteral("authors[0].avatar: must be a data URL or a path relative to the library file"));
     }
 
@@ -428,7 +383,7 @@ private Q_SLOTS:
                                                << "posts[8].picture: is not a picture";
         QTest::newRow("picture cut short") << twitterWith("picture", dataUrl(encodedPicture(sampleImage(QSize(300, 300), Qt::red), "JPEG").left(400), "image/jpeg"))
                                            << "posts[8].picture: is a damaged picture";
-        QTest::newRow("picture enormous") << twitterWith("picture", dataUrl(pngClaiming(QSize(30000, 30000))))
+        QTest::newRow("picture enormous") << twitterWith("picture", dataUrl(pngClaiming(30000, 30000)))
                                           << "posts[8].picture: is too large (30000 x 30000; the largest is 50 megapixels)";
         QTest::newRow("picture of another type") << twitterWith("picture", "data:image/gif;base64,R0lGODlh")
                                                  << "posts[8].picture: a data URL must hold a PNG or a JPEG picture";
@@ -463,10 +418,6 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QImage picture = sampleImage(QSize(8, 8), Qt::red);
-        const auto bytesOf = [](const QString& path) {
-            QFile file(path);
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        };
         const auto entries = [](const QString& folder) {
             return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         };
@@ -488,20 +439,14 @@ private Q_SLOTS:
             QVERIFY(folder.checkFree({ first, second }, &error));
             QVERIFY(folder.write(picture, first, &error));
             QVERIFY(folder.write(picture, second, &error));
-            QFile late(second);
-            QVERIFY(late.open(QIODevice::WriteOnly));
-            late.write("late");
-            late.close();
+            QVERIFY(writeFileBytes(second, "late"));
             QVERIFY(!folder.commit(&error));
             QVERIFY2(error.contains("appeared while the pictures were drawn"), qPrintable(error));
         }
         QCOMPARE(entries(dir.path()), QStringList { "2.png" });
-        QCOMPARE(bytesOf(second), QByteArray("late"));
+        QCOMPARE(fileBytes(second), QByteArray("late"));
 
-        QFile old(first);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old");
-        old.close();
+        QVERIFY(writeFileBytes(first, "old"));
         QVERIFY(QDir(dir.path()).mkdir("3.png"));
         {
             // Forced, a picture replaced before a later one fails comes back.
@@ -510,7 +455,7 @@ private Q_SLOTS:
             QVERIFY(folder.write(picture, dir.filePath("3.png"), &error));
             QVERIFY(!folder.commit(&error));
         }
-        QCOMPARE(bytesOf(first), QByteArray("old"));
+        QCOMPARE(fileBytes(first), QByteArray("old"));
         QCOMPARE(entries(dir.path()), (QStringList { "1.png", "2.png", "3.png" }));
         {
             PictureFolder folder(true);

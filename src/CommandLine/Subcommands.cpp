@@ -49,15 +49,6 @@ QString fileLabel(const QString& file)
     return file == QLatin1String("-") ? QStringLiteral("standard input") : file;
 }
 
-// The posts in the order and with the numbers the posts list shows them.
-QList<FakePtr> postsInListOrder(platform::store::ManagedObjectContext* context)
-{
-    QList<FakePtr> posts = Fake::fetchAll(context);
-    std::stable_sort(posts.begin(), posts.end(),
-                     [](const FakePtr& a, const FakePtr& b) { return a->recordNumber() < b->recordNumber(); });
-    return posts;
-}
-
 struct Picture
 {
     FakePtr fake;
@@ -90,14 +81,16 @@ int renderPictures(const QList<Picture>& pictures, const SubcommandOptions& opti
     return Subcommands::ok;
 }
 
-QList<Picture> picturesInFolder(const QList<FakePtr>& posts, const QList<int>& numbers, const QString& folder)
+// The posts numbered from `firstNumber` on, as the file or the posts list numbers them.
+QList<Picture> picturesInFolder(const QList<FakePtr>& posts, int firstNumber, const QString& folder)
 {
-    const int largest = numbers.isEmpty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
+    const int largest = firstNumber + int(posts.size()) - 1;
     QList<Picture> pictures;
     for (qsizetype i = 0; i < posts.size(); ++i) {
         const FakePtr& fake = posts.at(i);
         const ZBTheme theme = ZBTheme::fromRawValue(fake->themeId()).value_or(ZBTheme::facebook);
-        pictures.append({ fake, QDir(folder).filePath(PictureFolder::fileName(numbers.at(i), largest, theme, fake->name())) });
+        pictures.append({ fake, QDir(folder).filePath(PictureFolder::fileName(firstNumber + int(i), largest, theme,
+                                                                                fake->name())) });
     }
     return pictures;
 }
@@ -130,10 +123,7 @@ int renderLibrary(const SubcommandOptions& options)
     if (!imported)
         return fail(QStringLiteral("Cannot render %1: %2.").arg(label, error));
 
-    QList<int> numbers;
-    for (qsizetype i = 0; i < imported->posts.size(); ++i)
-        numbers.append(int(i + 1));
-    const int result = renderPictures(picturesInFolder(imported->posts, numbers, options.out), options,
+    const int result = renderPictures(picturesInFolder(imported->posts, 1, options.out), options,
                                       QStringLiteral("Rendering"), folder);
     if (result == Subcommands::ok)
         printLine(stdout, QStringLiteral("Rendered %1 from %2 to %3.")
@@ -147,15 +137,12 @@ int exportPosts(const SubcommandOptions& options)
     const std::unique_ptr<QLockFile> lock = DataFolder::open(options.dataDir, DataFolder::Store::mustExist, &error);
     if (!lock)
         return fail(error);
-    const QList<FakePtr> stored = postsInListOrder(ZBCoreData::shared().managedObjectContext());
+    const QList<FakePtr> stored = ZBRecord::inRecordOrder(Fake::fetchAll(ZBCoreData::shared().managedObjectContext()));
     PictureFolder folder(options.force);
     if (options.all) {
         if (!folder.makeFolder(options.out, &error))
             return fail(QStringLiteral("Nothing was written: %1.").arg(error));
-        QList<int> numbers;
-        for (qsizetype i = 0; i < stored.size(); ++i)
-            numbers.append(int(i + 1));
-        const int result = renderPictures(picturesInFolder(stored, numbers, options.out), options,
+        const int result = renderPictures(picturesInFolder(stored, 1, options.out), options,
                                           QStringLiteral("Exporting"), folder);
         if (result == Subcommands::ok)
             printLine(stdout, QStringLiteral("Exported %1 to %2.").arg(plural(stored.size(), "post", "posts"), options.out));
@@ -169,7 +156,7 @@ int exportPosts(const SubcommandOptions& options)
     const FakePtr fake = stored.at(options.post - 1);
     // Into a folder, the picture takes the name `export --all` would give it.
     const QString path = QFileInfo(options.out).isDir()
-        ? picturesInFolder({ fake }, { options.post }, options.out).first().path
+        ? picturesInFolder({ fake }, options.post, options.out).first().path
         : options.out;
     const int result = renderPictures({ { fake, path } }, options, QStringLiteral("Exporting"), folder);
     if (result == Subcommands::ok)

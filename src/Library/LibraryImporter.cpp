@@ -6,9 +6,7 @@
 #include "Model/SwiftSandboxer.h"
 
 #include <QDateTime>
-
-#include <algorithm>
-#include <cmath>
+#include <QSet>
 
 namespace {
 
@@ -19,10 +17,11 @@ QString orEmpty(const std::optional<QString>& text)
     return text.value_or(QString());
 }
 
-bool samePost(const FakePtr& stored, const Document::Post& post, double date)
+// What makes two posts the same post for the "already stored" count: look, title, text
+// and date to the millisecond.
+QString postKey(qint16 theme, const std::optional<QString>& title, const std::optional<QString>& text, double date)
 {
-    return stored->themeId() == post.theme.rawValue() && orEmpty(stored->name()) == orEmpty(post.title)
-        && orEmpty(stored->post()) == orEmpty(post.text) && std::abs(stored->timestampDate() - date) < 0.001;
+    return QStringLiteral("%1\n%2\n%3\n").arg(theme).arg(qRound64(date * 1000)).arg(orEmpty(title)) + orEmpty(text);
 }
 
 // The records and files one import makes, so that a failure can take all of them back.
@@ -40,20 +39,6 @@ private:
     std::optional<QString> storePicture(const std::optional<QByteArray>& png, LibraryImporter::Summary& summary);
     CommentPtr comment(const Document::Comment& comment, double fallbackDate, LibraryImporter::Summary& summary);
     AuthorPtr authorAt(int index) const { return index >= 0 ? m_authors.value(index) : nullptr; }
-    // The photo picker's names, "MMddy_HHmmss", then "_2", "_3" …: counted on from the
-    // last one rather than from the start for each of a thousand pictures.
-    QString nextPictureName()
-    {
-        if (m_pictureBase.isEmpty())
-            m_pictureBase = SwiftSandboxer::pictureName(QDateTime::currentDateTime());
-        for (;; ++m_pictureSuffix) {
-            const QString name = m_pictureSuffix < 2 ? m_pictureBase : m_pictureBase + QStringLiteral("_%1").arg(m_pictureSuffix);
-            if (!SwiftSandboxer::imageExists(name)) {
-                ++m_pictureSuffix;
-                return name;
-            }
-        }
-    }
     // Creation times one millisecond apart keep the file's order wherever records are sorted by it.
     double nextCreationTime() { return m_now + double(m_created++) / 1000.0; }
 
@@ -65,7 +50,7 @@ private:
     QList<AuthorPtr> m_authors; // by the file's index
     QList<std::shared_ptr<platform::store::ManagedObject>> m_inserted;
     QStringList m_pictures;
-    QString m_pictureBase;
+    const QDateTime m_pictureMoment = QDateTime::currentDateTime();
     int m_pictureSuffix = 1;
 };
 
@@ -73,7 +58,8 @@ std::optional<QString> Import::storePicture(const std::optional<QByteArray>& png
 {
     if (!png || m_failed)
         return std::nullopt;
-    const QString name = nextPictureName();
+    // Counted on from the last name rather than from the start for each of a thousand pictures.
+    const QString name = SwiftSandboxer::unusedPictureName(m_pictureMoment, &m_pictureSuffix);
     QString reason;
     if (!SwiftSandboxer::savePngData(*png, name, &reason)) {
         m_failed = true;
@@ -175,13 +161,15 @@ std::optional<LibraryImporter::Summary> LibraryImporter::import(const LibraryDoc
     }
     Summary summary;
     const double now = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
-    const QList<FakePtr> stored = Fake::fetchAll(context);
+    QSet<QString> stored;
+    for (const FakePtr& fake : Fake::fetchAll(context))
+        stored.insert(postKey(fake->themeId(), fake->name(), fake->post(), fake->timestampDate()));
     Import import(context, now);
     bool written = import.authors(document, summary);
     for (qsizetype i = 0; written && i < document.posts.size(); ++i) {
         const Document::Post& post = document.posts.at(i);
         const double date = post.date.value_or(now);
-        if (std::any_of(stored.begin(), stored.end(), [&](const FakePtr& fake) { return samePost(fake, post, date); }))
+        if (stored.contains(postKey(post.theme.rawValue(), post.title, post.text, date)))
             ++summary.postsAlreadyStored;
         written = import.post(post, summary);
         if (progress)

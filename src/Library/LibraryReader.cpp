@@ -39,6 +39,12 @@ const QSet<QString> countFields { QStringLiteral("likes"), QStringLiteral("share
 const QSet<QString> commentFields { QStringLiteral("author"), QStringLiteral("text"),    QStringLiteral("date"),
                                     QStringLiteral("likes"),  QStringLiteral("reposts"), QStringLiteral("replies") };
 
+// A field left out or null: the record's empty value.
+bool leftOut(const QJsonValue& value)
+{
+    return value.isUndefined() || value.isNull();
+}
+
 // A picture named in a library, once checked: the bytes of its PNG file, or why it cannot be one.
 struct CheckedPicture
 {
@@ -199,7 +205,7 @@ bool Checker::array(const QJsonObject& parent, const QString& key, const QString
 {
     const QJsonValue value = parent.value(key);
     out = {};
-    if (value.isUndefined() || value.isNull())
+    if (leftOut(value))
         return true;
     if (!value.isArray())
         return fail(field(where, key), QStringLiteral("must be a list"));
@@ -211,7 +217,7 @@ bool Checker::text(const QJsonObject& parent, const QString& key, const QString&
 {
     const QJsonValue value = parent.value(key);
     out.reset();
-    if (value.isUndefined() || value.isNull())
+    if (leftOut(value))
         return true;
     if (!value.isString())
         return fail(field(where, key), QStringLiteral("must be a text"));
@@ -227,7 +233,7 @@ bool Checker::date(const QJsonObject& parent, const QString& key, const QString&
 {
     const QJsonValue value = parent.value(key);
     out.reset();
-    if (value.isUndefined() || value.isNull())
+    if (leftOut(value))
         return true;
     const QDateTime moment = value.isString() ? QDateTime::fromString(value.toString(), Qt::ISODateWithMs) : QDateTime();
     // Without an offset the same text would mean another moment on every machine.
@@ -242,7 +248,7 @@ bool Checker::count(const QJsonObject& parent, const QString& key, const QString
 {
     const QJsonValue value = parent.value(key);
     out = 0;
-    if (value.isUndefined() || value.isNull())
+    if (leftOut(value))
         return true;
     const double number = value.toDouble(-1);
     if (!value.isDouble() || number < 0 || number > std::numeric_limits<qint32>::max() || std::floor(number) != number)
@@ -256,7 +262,7 @@ bool Checker::flag(const QJsonObject& parent, const QString& key, const QString&
 {
     const QJsonValue value = parent.value(key);
     out = false;
-    if (value.isUndefined() || value.isNull())
+    if (leftOut(value))
         return true;
     if (!value.isBool())
         return fail(field(where, key), QStringLiteral("must be true or false"));
@@ -268,7 +274,7 @@ bool Checker::authorReference(const QJsonObject& parent, const QString& where, i
 {
     const QJsonValue value = parent.value(QStringLiteral("author"));
     out = Document::noAuthor;
-    if (value.isUndefined() || value.isNull())
+    if (leftOut(value))
         return true;
     const QString where_ = field(where, QStringLiteral("author"));
     if (!value.isString())
@@ -284,7 +290,7 @@ bool Checker::picture(const QJsonObject& parent, const QString& key, const QStri
 {
     const QJsonValue value = parent.value(key);
     out.reset();
-    if (value.isUndefined() || value.isNull())
+    if (leftOut(value))
         return true;
     const QString where_ = field(where, key);
     const QString source = value.toString();
@@ -394,7 +400,7 @@ bool Checker::post(const QJsonValue& value, const QString& where, Document::Post
     QJsonObject counts;
     const QJsonValue countsValue = object.value(QStringLiteral("counts"));
     const QString countsWhere = field(where, QStringLiteral("counts"));
-    if (!countsValue.isUndefined() && !countsValue.isNull()
+    if (!leftOut(countsValue)
         && (!this->object(countsValue, countsWhere, counts) || !knownFields(counts, countsWhere, countFields)))
         return false;
     return text(object, QStringLiteral("title"), where, out.title) && date(object, QStringLiteral("date"), where, out.date)

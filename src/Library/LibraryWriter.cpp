@@ -129,16 +129,8 @@ QString idFor(const std::optional<QString>& name, QSet<QString>& used)
     return id;
 }
 
-// In the order the records were made, which import keeps: the comment editor lists
-// replies in it, and the screens sort comments by date from it.
-template <class Record>
-QList<std::shared_ptr<Record>> inStoreOrder(QList<std::shared_ptr<Record>> records)
-{
-    std::stable_sort(records.begin(), records.end(),
-                     [](const auto& a, const auto& b) { return a->recordNumber() < b->recordNumber(); });
-    return records;
-}
-
+// Every list in the order its records were made, which import keeps: the comment
+// editor lists replies in it, and the screens sort comments by date from it.
 class StoreWriter
 {
 public:
@@ -154,12 +146,12 @@ public:
         m_json.number(LibraryDocument::formatVersion);
         m_json.key("authors");
         m_json.beginArray();
-        for (const AuthorPtr& author : inStoreOrder(Author::fetchAll(m_context)))
+        for (const AuthorPtr& author : ZBRecord::inRecordOrder(Author::fetchAll(m_context)))
             writeAuthor(author);
         m_json.endArray();
         m_json.key("posts");
         m_json.beginArray();
-        for (const FakePtr& fake : inStoreOrder(Fake::fetchAll(m_context)))
+        for (const FakePtr& fake : ZBRecord::inRecordOrder(Fake::fetchAll(m_context)))
             writePost(fake);
         m_json.endArray();
         m_json.endObject();
@@ -233,7 +225,7 @@ private:
             m_json.key("reposts");
             m_json.number(comment->reposts());
             m_json.key("replies");
-            writeComments(inStoreOrder(comment->replies()), at + QStringLiteral(".replies"));
+            writeComments(ZBRecord::inRecordOrder(comment->replies()), at + QStringLiteral(".replies"));
             m_json.endObject();
         }
         m_json.endArray();
@@ -272,7 +264,7 @@ private:
         m_json.number(fake->commentsCount());
         m_json.endObject();
         m_json.key("comments");
-        writeComments(inStoreOrder(fake->comments()), where + QStringLiteral(".comments"));
+        writeComments(ZBRecord::inRecordOrder(fake->comments()), where + QStringLiteral(".comments"));
         m_json.endObject();
     }
 

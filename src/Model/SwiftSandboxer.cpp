@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -111,13 +112,17 @@ QString SwiftSandboxer::pictureName(const QDateTime& moment)
         + two(time.minute()) + two(time.second());
 }
 
-QString SwiftSandboxer::unusedPictureName(const QDateTime& moment)
+QString SwiftSandboxer::unusedPictureName(const QDateTime& moment, int* suffix)
 {
     const QString base = pictureName(moment);
-    QString name = base;
-    for (int n = 2; imageExists(name); ++n)
-        name = base + QStringLiteral("_%1").arg(n);
-    return name;
+    for (int n = suffix ? std::max(1, *suffix) : 1;; ++n) {
+        const QString name = n < 2 ? base : base + QStringLiteral("_%1").arg(n);
+        if (!imageExists(name)) {
+            if (suffix)
+                *suffix = n + 1;
+            return name;
+        }
+    }
 }
 
 QImage SwiftSandboxer::loadImage(const QString& name)

@@ -31,6 +31,8 @@ public:
     // The name of a picture stored at `moment`: "MMddy_HHmmss" in local time.
     static QString pictureName(const QDateTime& moment);
     // That name, or when a picture already has it, the name with "_2", "_3" … after it:
-    // two pictures in one second must not share a file.
-    static QString unusedPictureName(const QDateTime& moment);
+    // two pictures in one second must not share a file. With `suffix`, the search starts
+    // there (1 is the bare name) and it is left at the number after the name returned,
+    // for a caller naming many pictures of one moment.
+    static QString unusedPictureName(const QDateTime& moment, int* suffix = nullptr);
 };

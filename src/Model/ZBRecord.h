@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,16 @@ public:
     // The number at the end of an identifier address ("…/p12" is 12), or 0 when
     // the last component is not a number once its "p" letters are taken out.
     static qint64 recordNumber(QStringView uriText);
+
+    // The records in the order they were first saved: the order of the posts list, and
+    // the order an import writes them in.
+    template <class Record>
+    static QList<std::shared_ptr<Record>> inRecordOrder(QList<std::shared_ptr<Record>> records)
+    {
+        std::stable_sort(records.begin(), records.end(),
+                         [](const auto& a, const auto& b) { return a->recordNumber() < b->recordNumber(); });
+        return records;
+    }
 
 protected:
     std::optional<QString> text(const QString& key) const;

@@ -102,10 +102,7 @@ void ZBListVC::viewDidLayoutSubviews()
 
 void ZBListVC::reloadList()
 {
-    QList<FakePtr> all = Fake::fetchAll(ZBCoreData::shared().managedObjectContext());
-    std::stable_sort(all.begin(), all.end(),
-                     [](const FakePtr& a, const FakePtr& b) { return a->recordNumber() < b->recordNumber(); });
-    fakes = all;
+    fakes = ZBRecord::inRecordOrder(Fake::fetchAll(ZBCoreData::shared().managedObjectContext()));
     if (tableView)
         tableView->reloadData();
 }
