@@ -24,6 +24,7 @@
 #include "Platform/UI/Screens/NavigationController.h"
 #include "Platform/UI/Sheets/AlertController.h"
 #include "Platform/UI/Sheets/ProgressHUD.h"
+#include "Platform/UI/Sheets/SettingsPage.h"
 #include "Themes/ZBTheme.h"
 #include "Views/ZBCellText.h"
 
@@ -87,10 +88,12 @@ protected:
 
 struct Stage
 {
-    Stage()
+    // Without an access, the photo library has not asked yet.
+    explicit Stage(std::optional<PhotoLibrary::Access> access = PhotoLibrary::Access::AddPhotosOnly)
     {
         ZBMainStoryboard::main();
-        PhotoLibrary::setAccess(PhotoLibrary::Access::AddPhotosOnly);
+        if (access)
+            PhotoLibrary::setAccess(*access);
     }
     ~Stage() { ZBCoreData::resetForTesting(); }
 
@@ -155,6 +158,7 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         Animator::setTimeScale(0);
         NCPhotoLibrary::setAlbumName(QStringLiteral("Zimble 5"));
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Zimble 5"));
     }
 
     void previewHidesTheControlsAndCancelBringsThemBack()
@@ -359,6 +363,52 @@ private Q_SLOTS:
         ProgressHUD::dismiss();
         Animator::setTimeScale(0);
         stage.settle();
+    }
+
+    void theAlbumIsAskedAboutOnlyOnSaveAndARefusalIsToldPlainly_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("pictures");
+        QTest::addColumn<bool>("toldNotSaved");
+        const PhotoLibrary::PromptTexts prompt = PhotoLibrary::defaultPromptTexts(PhotoLibrary::AccessLevel::AddOnly);
+        QTest::newRow("allowed when asked") << prompt.allowTitle << 1 << false;
+        QTest::newRow("refused when asked") << prompt.denyTitle << 0 << true;
+        QTest::newRow("refused before") << QString() << 0 << true;
+    }
+
+    void theAlbumIsAskedAboutOnlyOnSaveAndARefusalIsToldPlainly()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, pictures);
+        QFETCH(bool, toldNotSaved);
+        // No answer to give: the question was answered "Don't Allow" some time before.
+        Stage stage(answer.isEmpty() ? std::optional(PhotoLibrary::Access::None) : std::nullopt);
+        SmallFakeVC* screen = stage.open(stage.post());
+        screen->setState(ZBFakeScreenState::save);
+        stage.settle();
+        ZBFinishVC* finish = stage.finish();
+        QVERIFY2(finish, "the finish screen shows the picture, with no question over it");
+
+        finish->buttonSave->onTap();
+        stage.settle();
+        if (!answer.isEmpty())
+            stage.answer(answer);
+        PhotoLibrary::shared().waitForIdle();
+        stage.settle();
+        const QString album = QDir(DataRoot::picturesPath()).filePath(QStringLiteral("Zimble 5"));
+        QCOMPARE(QDir(album).entryList({ "*.png" }, QDir::Files).size(), pictures);
+
+        // The person reads that the picture was not saved, and why, before any other page opens.
+        auto* told = qobject_cast<AlertController*>(stage.phone.window.topViewController());
+        QCOMPARE(told != nullptr, toldNotSaved);
+        if (!told) {
+            QCOMPARE(stage.finish(), finish);
+            return;
+        }
+        QCOMPARE(told->title(), localized("t_picture_not_saved"));
+        QCOMPARE(told->message(), localizedFormat("msg_photos_not_allowed", QStringLiteral("Zimble 5")));
+        stage.answer(localized("b_settings"));
+        QVERIFY(qobject_cast<SettingsPage*>(stage.phone.window.topViewController()));
     }
 
     void cellsFillTheirThemesWords()

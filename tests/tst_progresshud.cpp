@@ -59,6 +59,27 @@ private Q_SLOTS:
         QTRY_VERIFY(!hud);
     }
 
+    void staysLongEnoughToRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("shortest");
+        QTest::addColumn<double>("longest");
+        // A phone keeps its check mark about a second and a half; text adds its reading time.
+        QTest::newRow("the mark alone") << QString() << 1.5 << 1.5;
+        QTest::newRow("a word") << QStringLiteral("Saved") << 1.5 << 1.5;
+        QTest::newRow("a sentence") << QStringLiteral("The picture could not be saved to the album.") << 2.5 << 5.0;
+        QTest::newRow("a page") << QString(2000, QLatin1Char('x')) << 5.0 << 5.0;
+    }
+
+    void staysLongEnoughToRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, shortest);
+        QFETCH(double, longest);
+        const double stay = ProgressHUD::stayDuration(text);
+        QVERIFY2(stay >= shortest && stay <= longest, qPrintable(QString::number(stay)));
+    }
+
     void theCheckMarkIsDrawnInWhite()
     {
         PhoneStage stage;

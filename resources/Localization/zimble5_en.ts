@@ -401,6 +401,22 @@
         <source>The picture could not be saved to the album.</source>
         <translation>The picture could not be saved to the album.</translation>
     </message>
+    <message id="t_picture_not_saved">
+        <source>Picture Not Saved</source>
+        <translation>Picture Not Saved</translation>
+    </message>
+    <message id="msg_photos_not_allowed">
+        <source>%1 is not allowed to add to your photos. To save pictures, allow it in Settings.</source>
+        <translation>%1 is not allowed to add to your photos. To save pictures, allow it in Settings.</translation>
+    </message>
+    <message id="b_settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="b_ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
     <message id="t_like">
         <source>Like</source>
         <translation>Like</translation>

@@ -6,6 +6,7 @@
 #include "Platform/Services/UrlOpener.h"
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Core/SystemFont.h"
+#include "Platform/UI/Sheets/AlertController.h"
 #include "Platform/UI/Sheets/ProgressHUD.h"
 #include "Platform/UI/Sheets/ShareSheet.h"
 #include "Themes/ZBColours.h"
@@ -14,6 +15,7 @@
 
 #include "ui_ZBFinishVC.h"
 
+#include <QGuiApplication>
 #include <QLayout>
 
 namespace {
@@ -92,9 +94,6 @@ void ZBFinishVC::viewDidLoad()
         buttonCancel->setImageTint(Qt::white);
         buttonCancel->onTap = [this] { onClose(); };
     }
-    NCPhotoLibrary::shared();
-    if (addStatus() != Status::Authorized)
-        NCPhotoLibrary::requestAccess([](Status) {});
 }
 
 void ZBFinishVC::viewWillLayoutSubviews()
@@ -151,17 +150,44 @@ void ZBFinishVC::onShare()
 
 void ZBFinishVC::onSave()
 {
-    NCPhotoLibrary& library = NCPhotoLibrary::shared();
-    if (addStatus() != Status::Authorized) {
+    // The album is asked about only now that the person wants the picture in it.
+    switch (addStatus()) {
+    case Status::Authorized:
+        saveToAlbum();
+        return;
+    case Status::NotDetermined:
+        askThenSave();
+        return;
+    case Status::Restricted:
+    case Status::Denied:
+    case Status::Limited:
         MBHapticManager::shared().tap().impactOccurred();
-        platform::openUrl(QUrl(platform::openSettingsUrlString));
+        explainNotSaved();
         return;
     }
+}
+
+void ZBFinishVC::askThenSave()
+{
+    QPointer<ZBFinishVC> self = this;
+    NCPhotoLibrary::requestAccess([self](Status status) {
+        if (!self)
+            return;
+        if (status == Status::Authorized)
+            self->saveToAlbum();
+        else if (status != Status::NotDetermined)
+            self->explainNotSaved();
+        // A question taken down unanswered leaves everything as it was.
+    });
+}
+
+void ZBFinishVC::saveToAlbum()
+{
     if (image.isNull())
         return;
     // The check mark shows only once the picture is in the album.
     // The library has logged why a save failed; the person sees that it did.
-    library.save(image, [](const QString& path, const QString&) {
+    NCPhotoLibrary::shared().save(image, [](const QString& path, const QString&) {
         if (path.isEmpty()) {
             platform::ProgressHUD::showError(platform::localized("msg_save_failed"));
             return;
@@ -172,6 +198,20 @@ void ZBFinishVC::onSave()
                 platform::NotificationFeedbackGenerator::Type::Warning);
         });
     });
+}
+
+void ZBFinishVC::explainNotSaved()
+{
+    // Said before anything else happens: the settings page opens only if asked for.
+    using platform::AlertAction;
+    auto* alert = new platform::AlertController(
+        platform::localized("t_picture_not_saved"),
+        platform::localizedFormat("msg_photos_not_allowed", QGuiApplication::applicationDisplayName()),
+        platform::AlertController::Style::Alert);
+    alert->addAction(AlertAction(platform::localized("b_ok"), AlertAction::Style::Cancel));
+    alert->addAction(AlertAction(platform::localized("b_settings"), AlertAction::Style::Default,
+                                 [] { platform::openUrl(QUrl(platform::openSettingsUrlString)); }));
+    present(alert, true);
 }
 
 void ZBFinishVC::onClose()

@@ -47,5 +47,10 @@ protected:
     void viewWillLayoutSubviews() override;
 
 private:
+    void askThenSave();
+    void saveToAlbum();
+    // Tells the person that the picture did not go into the album, why, and where to allow it.
+    void explainNotSaved();
+
     bool m_closing = false;
 };

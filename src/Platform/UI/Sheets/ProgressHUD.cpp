@@ -5,6 +5,7 @@
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Core/SystemFont.h"
 #include "Platform/UI/Screens/Window.h"
+#include "Platform/UI/Sheets/ProgressHUDLook.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -13,21 +14,8 @@
 namespace platform {
 
 namespace {
-constexpr int panelSide = 110;
-constexpr int panelMaximumWidth = 220;
-constexpr int panelPadding = 18;
-constexpr double panelCornerRadius = 14;
-constexpr int markSide = 48;
-constexpr double markStroke = 4.5;
-constexpr double markImageScale = 3;
-constexpr int markTextSpacing = 10;
-constexpr double textSize = 15;
-// Nearly opaque: without a blur behind it, what lies under the square must not show through.
-const QColor panelFill { 28, 28, 30, 240 };
 
-constexpr double fadeInDuration = 0.15;
-constexpr double displayDuration = 1.0;
-constexpr double fadeOutDuration = 0.15;
+using namespace progressHUDLook;
 
 QPointer<ProgressHUD>& shown()
 {
@@ -135,6 +123,12 @@ QString ProgressHUD::text() const
     return m_label->text();
 }
 
+double ProgressHUD::stayDuration(const QString& text)
+{
+    const double reading = text.isEmpty() ? 0 : readingTimeBase + readingTimePerCharacter * text.size();
+    return std::clamp(reading, displayDuration, longestDisplayDuration);
+}
+
 void ProgressHUD::setContent(Kind kind, const QString& text)
 {
     m_kind = kind;
@@ -168,7 +162,7 @@ void ProgressHUD::fadeIn()
     QPointer<ProgressHUD> self = this;
     animate(fadeInDuration, 0, AnimationCurve::EaseOut, [this] { setAlpha(1); }, [self](bool finished) {
         if (self && finished)
-            self->fadeOut(displayDuration);
+            self->fadeOut(stayDuration(self->text()));
     });
 }
 

@@ -31,6 +31,9 @@ public:
 
     Kind kind() const { return m_kind; }
     QString text() const;
+    // Seconds a HUD with this line of text stays fully shown before it fades:
+    // long enough to read the mark, and the text too.
+    static double stayDuration(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
