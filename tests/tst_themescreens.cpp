@@ -25,6 +25,7 @@
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Core/SystemFont.h"
 #include "Themes/DisplayFormatting.h"
+#include "Views/ZBCellText.h"
 
 #include <QtTest>
 
@@ -431,6 +432,32 @@ private Q_SLOTS:
         QCOMPARE(screen->constraintTopShadowHeight->constant(), double(Window::phoneSafeArea.top()));
         QCOMPARE(screen->labelSave->text(), localized("b_save"));
         QCOMPARE(stage.phone.window.statusBarStyle(), StatusBarStyle::LightContent);
+    }
+
+    void anEmptyCommentListKeepsTheDarkLooksColour_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("tiktok comments") << int(ZBTheme::tikTokAlt);
+        QTest::newRow("pinterest") << int(ZBTheme::pinterest);
+    }
+
+    void anEmptyCommentListKeepsTheDarkLooksColour()
+    {
+        QFETCH(int, theme);
+        Stage stage;
+        ZBFakeVC* screen = stage.open(stage.post(*ZBTheme::fromRawValue(theme)));
+        QVERIFY(screen);
+        auto* placeholder = qobject_cast<ZBCellText*>(screen->tableView->cellForRow(IndexPath::forRow(0, 0)));
+        QVERIFY(placeholder);
+        QCOMPARE(placeholder->label->text(), localized("t_no_comments"));
+
+        // Beside the message, the same dark colour as just above the list.
+        const QImage picture = stage.phone.window.renderImage(1);
+        const QRect row(placeholder->mapTo(&stage.phone.window, QPoint()), placeholder->size());
+        const QColor besideMessage = picture.pixelColor(row.left() + 4, row.center().y());
+        const QColor aboveList = picture.pixelColor(row.left() + 4, row.top() - 4);
+        QCOMPARE(besideMessage.name(), aboveList.name());
+        QVERIFY2(besideMessage.lightness() < 60, qPrintable(besideMessage.name()));
     }
 
     void commentCellsFollowTheirLookRules()

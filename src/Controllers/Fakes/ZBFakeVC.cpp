@@ -136,7 +136,12 @@ void ZBFakeVC::viewDidLoad()
         tableView->setEstimatedRowHeight(estimatedCommentHeight);
         tableView->setBackgroundColour(Qt::white);
         tableView->setScrollEnabled(false);
-        tableView->registerCell(placeholderCellIdentifier, [] { return new ZBCellText; });
+        tableView->registerCell(placeholderCellIdentifier, [] {
+            // The message lies on the table's own colour, which a dark look keeps dark.
+            auto* placeholder = new ZBCellText;
+            placeholder->setBackgroundColour(Qt::transparent);
+            return placeholder;
+        });
         QPointer<ZBFakeVC> self = this;
         tableView->completionBlock = [self](QSizeF size) {
             if (self && self->constraintTableViewHeight)
