@@ -19,6 +19,7 @@
 #include "Platform/Services/Localization.h"
 #include "Platform/UI/Controls/TextView.h"
 #include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Lists/ScrollView.h"
 #include "Platform/UI/Screens/NavigationBar.h"
 #include "Platform/UI/Screens/NavigationController.h"
 #include "Platform/UI/Sheets/AlertController.h"
@@ -89,7 +90,19 @@ struct Stage
     {
         TableViewCell* cell = table->cellForRow(IndexPath::forRow(row, 0));
         QVERIFY(cell);
+        scrollIntoSight(cell);
         tap(cell);
+    }
+
+    // A finger first scrolls the editor until the row is in sight.
+    void scrollIntoSight(QWidget* widget)
+    {
+        for (QWidget* ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+            auto* scroll = qobject_cast<ScrollView*>(ancestor);
+            if (scroll && scroll->contentView() && scroll->contentView()->isAncestorOf(widget))
+                scroll->scrollRectToVisible(QRectF(widget->mapTo(scroll->contentView(), QPoint()), widget->size()), false);
+        }
+        settle();
     }
 
     void answerAlert(const QString& title)

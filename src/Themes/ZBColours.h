@@ -18,4 +18,13 @@ inline QColor accent(double alpha)
     return colour;
 }
 
+// The accent at `alpha` laid over white, as one opaque colour: a tile in it hides
+// whatever lies under it.
+inline QColor accentTint(double alpha)
+{
+    const QColor a = accent();
+    const auto over = [alpha](float channel) { return float(1.0 - alpha + alpha * channel); };
+    return QColor::fromRgbF(over(a.redF()), over(a.greenF()), over(a.blueF()), 1.0f);
+}
+
 } // namespace ZBColours

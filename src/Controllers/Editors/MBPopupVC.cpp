@@ -10,6 +10,9 @@
 #include "Themes/ZBColours.h"
 #include "Views/MBHapticManager.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 using namespace popupLook;
 
 MBPopupVC::MBPopupVC(QObject* parent)
@@ -78,6 +81,8 @@ void MBPopupVC::viewDidLoad()
         buttonClose->onTap = [this] { onButtonClose(); };
     }
     setup();
+    view()->setFocusPolicy(Qt::StrongFocus);
+    view()->installEventFilter(this);
     if (viewOverlay) {
         viewOverlay->setBackgroundColour(overlayColour);
         viewOverlay->setAlpha(overlayAlpha);
@@ -99,6 +104,31 @@ void MBPopupVC::viewWillAppear(bool animated)
         container->setTransform(platform::LayerTransform::identity());
         container->setAlpha(1);
     });
+}
+
+void MBPopupVC::viewDidAppear(bool animated)
+{
+    platform::ViewController::viewDidAppear(animated);
+    // Keys must reach the popup, not the screen under it that had the focus.
+    if (!view()->isAncestorOf(QApplication::focusWidget()))
+        view()->setFocus(Qt::OtherFocusReason);
+}
+
+bool MBPopupVC::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != view() || event->type() != QEvent::KeyPress)
+        return platform::ViewController::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        onButtonDone();
+        return true;
+    case Qt::Key_Escape:
+        onButtonClose();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void MBPopupVC::onButtonDone()

@@ -62,6 +62,9 @@ protected:
     void bindOutlets() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    // Return is the popup's Done and Escape its close, wherever the focus is inside it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The value at `position` when it has exactly the type T; a missing or mistyped
     // position counts as absent.

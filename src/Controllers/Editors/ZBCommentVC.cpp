@@ -92,8 +92,6 @@ void ZBCommentVC::bindOutlets()
     bindOutlet(labelParentComment, "labelParentComment");
     bindConstraint(constraintViewCommentTop, "constraintViewCommentTop");
     bindOutlet(scrollView, "scrollView");
-    bindConstraint(constraintScrollViewTop, "constraintScrollViewTop");
-    bindConstraint(constraintScrollViewBottom, "constraintScrollViewBottom");
     bindOutlet(viewComment, "viewComment");
     bindOutlet(viewAuthor, "viewAuthor");
     bindOutlet(labelDate, "labelDate");
@@ -107,7 +105,8 @@ void ZBCommentVC::viewDidLoad()
 {
     if (viewReply) {
         viewReply->setCornerRadius(cardCornerRadius);
-        viewReply->setBackgroundColour(ZBColours::accent(hintAlpha));
+        // Opaque: the dimmed editor of the parent lies right under the banner.
+        viewReply->setBackgroundColour(ZBColours::accentTint(hintAlpha));
     }
     if (labelReplyTo) {
         labelReplyTo->setText(platform::localized("t_reply_to"));
@@ -172,11 +171,6 @@ void ZBCommentVC::viewWillAppear(bool animated)
 {
     updateCommentInfo();
     ZBEditorVC::viewWillAppear(animated);
-}
-
-void ZBCommentVC::viewWillLayoutSubviews()
-{
-    fitUnderBars(scrollView, constraintScrollViewTop, constraintScrollViewBottom);
 }
 
 void ZBCommentVC::updateCommentInfo()
@@ -387,7 +381,7 @@ void ZBCommentVC::showReplySheet(const CommentPtr& reply)
                                                 platform::AlertController::Style::ActionSheet);
     QPointer<ZBCommentVC> self = this;
     using platform::AlertAction;
-    sheet->addAction(AlertAction(platform::localized("b_edit"), AlertAction::Style::Destructive, [self, reply] {
+    sheet->addAction(AlertAction(platform::localized("b_edit"), AlertAction::Style::Default, [self, reply] {
         if (self)
             self->openReply(reply);
     }));

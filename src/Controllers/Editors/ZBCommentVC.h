@@ -43,8 +43,6 @@ public:
     QPointer<platform::Label> labelParentComment;
     QPointer<platform::LayoutConstraint> constraintViewCommentTop;
     QPointer<platform::ScrollView> scrollView;
-    QPointer<platform::LayoutConstraint> constraintScrollViewTop;
-    QPointer<platform::LayoutConstraint> constraintScrollViewBottom;
     QPointer<ZBShadowView> viewComment;
     QPointer<ZBViewAuthor> viewAuthor;
     QPointer<platform::Label> labelDate;
@@ -78,7 +76,6 @@ protected:
     void bindOutlets() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewWillLayoutSubviews() override;
 
     platform::View* slidingCard() const override { return viewComment; }
 

@@ -10,7 +10,6 @@
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Core/LayoutConstraint.h"
 #include "Platform/UI/Core/SystemFont.h"
-#include "Platform/UI/Lists/ScrollView.h"
 #include "Platform/UI/Lists/TableView.h"
 #include "Platform/UI/Screens/Storyboard.h"
 #include "Platform/UI/Screens/Window.h"
@@ -210,29 +209,14 @@ void ZBEditorVC::viewWillAppear(bool animated)
 
 void ZBEditorVC::viewWillLayoutSubviews()
 {
-    // The content starts below the status bar; the backdrop runs under it.
+    // The cards and buttons stay between the status bar and the home indicator, scrolled
+    // or not; only the dimmed backdrop runs under the two.
     if (QLayout* layout = view()->layout()) {
         QMargins margins = layout->contentsMargins();
         margins.setTop(safeAreaInsets().top());
+        margins.setBottom(safeAreaInsets().bottom());
         layout->setContentsMargins(margins);
     }
-}
-
-void ZBEditorVC::fitUnderBars(platform::ScrollView* scrollView, platform::LayoutConstraint* top,
-                              platform::LayoutConstraint* bottom)
-{
-    const QMargins safe = safeAreaInsets();
-    if (top)
-        top->setConstant(-safe.top());
-    if (bottom)
-        bottom->setConstant(-safe.bottom());
-    QWidget* content = scrollView ? scrollView->contentView() : nullptr;
-    if (!content || !content->layout())
-        return;
-    QMargins margins = content->layout()->contentsMargins();
-    margins.setTop(safe.top() + margins.left());
-    margins.setBottom(safe.bottom() + margins.left());
-    content->layout()->setContentsMargins(margins);
 }
 
 void ZBEditorVC::viewDidAppear(bool animated)

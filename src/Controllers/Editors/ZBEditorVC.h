@@ -19,7 +19,6 @@
 
 namespace platform {
 class LayoutConstraint;
-class ScrollView;
 class TableView;
 }
 class ZBButtonAdd;
@@ -82,10 +81,6 @@ protected:
     // and runs the dismiss block.
     void leaveEditor();
     bool isLeaving() const { return m_leaving; }
-    // The scroll view runs under the status bar and the home indicator; its content
-    // starts below the one and ends above the other.
-    void fitUnderBars(platform::ScrollView* scrollView, platform::LayoutConstraint* top,
-                      platform::LayoutConstraint* bottom);
     // True once: an editor reports its outcome a single time.
     bool beginReport() { return !std::exchange(m_reported, true); }
     // The option rows: one section of `rows` rows of fixed height, sized to fit

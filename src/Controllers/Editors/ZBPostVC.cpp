@@ -57,8 +57,6 @@ void ZBPostVC::bindOutlets()
 {
     ZBEditorVC::bindOutlets();
     bindOutlet(scrollView, "scrollView");
-    bindConstraint(constraintScrollViewTop, "constraintScrollViewTop");
-    bindConstraint(constraintScrollViewBottom, "constraintScrollViewBottom");
     bindOutlet(viewPostInfo, "viewPostInfo");
     bindOutlet(labelName, "labelName");
     bindOutlet(labelDate, "labelDate");
@@ -174,11 +172,6 @@ void ZBPostVC::viewWillAppear(bool animated)
 {
     updatePostInfo();
     ZBEditorVC::viewWillAppear(animated);
-}
-
-void ZBPostVC::viewWillLayoutSubviews()
-{
-    fitUnderBars(scrollView, constraintScrollViewTop, constraintScrollViewBottom);
 }
 
 void ZBPostVC::updatePostInfo()

@@ -32,8 +32,6 @@ public:
     Completion completionBlock;
 
     QPointer<platform::ScrollView> scrollView;
-    QPointer<platform::LayoutConstraint> constraintScrollViewTop;
-    QPointer<platform::LayoutConstraint> constraintScrollViewBottom;
     QPointer<ZBShadowView> viewPostInfo;
     QPointer<platform::Label> labelName;
     QPointer<platform::Label> labelDate;
@@ -73,7 +71,6 @@ protected:
     void bindOutlets() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewWillLayoutSubviews() override;
 
     platform::View* slidingCard() const override { return viewPostInfo; }
 

@@ -3,6 +3,7 @@
 #include "Platform/UI/Core/Animator.h"
 
 #include <QPainter>
+#include <QMoveEvent>
 #include <QPaintEvent>
 
 namespace platform {
@@ -76,8 +77,37 @@ void View::setTransform(const LayerTransform& transform)
     m_transform = transform;
     Animator::animateProperty(this, "transform", [this, from, transform](double t) {
         m_presentedTransform = t >= 1.0 ? transform : from.interpolated(transform, t);
+        applyTranslation();
         updateLayer();
     });
+}
+
+void View::applyTranslation()
+{
+    const QPoint translation(qRound(m_presentedTransform.translateX), qRound(m_presentedTransform.translateY));
+    if (translation == m_translation)
+        return;
+    if (!m_placed) {
+        m_placedPosition = pos() - m_translation;
+        m_placed = true;
+    }
+    m_translation = translation;
+    move(m_placedPosition + m_translation);
+}
+
+void View::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A move to anywhere but where the translation put the view comes from the parent or
+    // its layout: that is the new resting place, and the translation applies from there.
+    // (A hidden widget's moves arrive late, when it is shown; comparing with the expected
+    // place rather than flagging our own moves keeps those right too.)
+    if (m_placed && event->pos() == m_placedPosition + m_translation)
+        return;
+    m_placedPosition = event->pos();
+    m_placed = true;
+    if (!m_translation.isNull())
+        move(m_placedPosition + m_translation);
 }
 
 void View::setShadow(const LayerShadow& shadow)
@@ -164,7 +194,9 @@ void View::resizeEvent(QResizeEvent* event)
 void View::updateLayer()
 {
     const bool clip = m_clipsToBounds && m_cornerRadius > 0 && clipsWithLayer();
-    const bool needed = m_presentedAlpha < 1.0 || !m_presentedTransform.isIdentity() || m_shadow.isVisible() || clip;
+    LayerTransform painted = m_presentedTransform;
+    painted.translateX = painted.translateY = 0;
+    const bool needed = m_presentedAlpha < 1.0 || !painted.isIdentity() || m_shadow.isVisible() || clip;
     if (!needed) {
         if (m_effect)
             setGraphicsEffect(nullptr);
@@ -177,7 +209,7 @@ void View::updateLayer()
     }
     const QPainterPath path = outline();
     m_effect->setAlpha(m_presentedAlpha);
-    m_effect->setTransform(m_presentedTransform);
+    m_effect->setTransform(painted);
     m_effect->setShadow(m_shadow, path);
     m_effect->setClipPath(clip ? path : QPainterPath());
 }

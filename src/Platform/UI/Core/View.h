@@ -10,7 +10,9 @@
 namespace platform {
 
 // A widget with a phone view's layer look. Background colour, alpha and transform
-// animate when set inside platform::animate().
+// animate when set inside platform::animate(). A transform's translation moves the
+// widget itself, so that it takes clicks, focus and repaints where it is drawn; only
+// scale and rotation are painted by the layer.
 class View : public QWidget
 {
     Q_OBJECT
@@ -65,12 +67,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     // Views without children clip their own drawing and need no offscreen layer.
     virtual bool clipsWithLayer() const { return true; }
 
 private:
     void updateLayer();
     void updateHitTesting();
+    void applyTranslation();
 
     QColor m_backgroundColour = Qt::transparent;
     QColor m_presentedBackground = Qt::transparent;
@@ -85,6 +89,10 @@ private:
     double m_presentedAlpha = 1.0;
     LayerTransform m_transform;
     LayerTransform m_presentedTransform;
+    // Where the parent or its layout put the view, and the translation it is shown moved by.
+    QPoint m_placedPosition;
+    QPoint m_translation;
+    bool m_placed = false;
     LayerShadow m_shadow;
     QPointer<LayerEffect> m_effect;
 };
