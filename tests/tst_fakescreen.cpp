@@ -20,6 +20,7 @@
 #include "Platform/Services/DataRoot.h"
 #include "Platform/Services/Localization.h"
 #include "Platform/Services/PhotoLibrary.h"
+#include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Screens/NavigationController.h"
 #include "Platform/UI/Sheets/AlertController.h"
@@ -242,6 +243,48 @@ private Q_SLOTS:
         QCOMPARE(screen->labelAuthorTitle->text(), localized("t_no_title"));
         QVERIFY(!screen->imageViewVerified->isVisible());
         QVERIFY(!stage.context()->hasChanges());
+    }
+
+    void aLongAuthorRowEndsInAnEllipsisInsideItsCard_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("small phone") << QSize(320, 693);
+        QTest::newRow("large phone") << QSize(430, 932);
+    }
+
+    void aLongAuthorRowEndsInAnEllipsisInsideItsCard()
+    {
+        QFETCH(QSize, windowSize);
+        Stage stage;
+        stage.phone.window.resize(windowSize);
+        AuthorPtr other = Author::insert(stage.context());
+        other->setName(QStringLiteral("Maximiliana Alexandra Montgomery-Villanueva"));
+        other->setSubtitle(QStringLiteral("Head of International Partnerships and Growth"));
+        stage.context()->save();
+        SmallFakeVC* screen = stage.open(stage.post());
+        screen->buttonEditAuthor->onTap();
+        stage.settle();
+        auto* sheet = qobject_cast<AlertController*>(stage.phone.window.topViewController());
+        QVERIFY(sheet);
+        const QString title = *other->name() + QStringLiteral(" - ") + *other->subtitle();
+        Button* row = sheet->actionButton(title);
+        QVERIFY(row);
+
+        // The start of the name, then "…" where the room ends.
+        const QString shown = row->visibleTitle();
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && title.startsWith(shown.chopped(1)), qPrintable(shown));
+        QVERIFY(shown.size() > 10);
+
+        // No blue ink of the title touches either side of its card.
+        const QImage picture = stage.phone.window.renderImage(1);
+        const QRect rowRect(row->mapTo(&stage.phone.window, QPoint()), row->size());
+        constexpr int edge = 6;
+        for (int y = rowRect.top(); y <= rowRect.bottom(); ++y)
+            for (int x : { rowRect.left(), rowRect.left() + edge, rowRect.right() - edge, rowRect.right() }) {
+                const QColor colour = picture.pixelColor(x, y);
+                QVERIFY2(colour.blue() - colour.red() < 30, qPrintable(colour.name()));
+            }
+        stage.answer(localized("b_cancel"));
     }
 
     void aCommentIsUnlinkedFromItsSheetAndTheCountsStay()

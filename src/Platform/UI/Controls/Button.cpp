@@ -126,14 +126,44 @@ Button::State Button::currentState() const
     return State::Normal;
 }
 
+QSizeF Button::imageSize() const
+{
+    return m_image.isNull() ? QSizeF() : QSizeF(m_image.size()) / m_image.devicePixelRatio();
+}
+
+double Button::imageWidthBesideTitle() const
+{
+    if (m_image.isNull())
+        return 0;
+    return imageSize().width() + (m_title.isEmpty() ? 0 : iconTitleSpacing);
+}
+
+double Button::titleRoom() const
+{
+    return std::max(0.0, contentsRect().width() - imageWidthBesideTitle());
+}
+
+QString Button::elidedTitle(const QFont& font, double room) const
+{
+    return QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, room);
+}
+
+QString Button::visibleTitle() const
+{
+    const double room = titleRoom();
+    return elidedTitle(fittedTitleFont(currentState(), room), room);
+}
+
 QSize Button::sizeHint() const
 {
-    const QSizeF imageSize = m_image.isNull() ? QSizeF() : QSizeF(m_image.size()) / m_image.devicePixelRatio();
+    const QSizeF image = imageSize();
     const QFontMetricsF metrics(titleFont(State::Normal));
     const double titleWidth = m_title.isEmpty() ? 0 : metrics.horizontalAdvance(m_title);
-    double width = imageSize.width() + titleWidth + (imageSize.isEmpty() || m_title.isEmpty() ? 0 : iconTitleSpacing);
-    double height = std::max(imageSize.height(), m_title.isEmpty() ? 0.0 : metrics.height());
-    return QSize(int(std::ceil(width)), int(std::ceil(height)));
+    double width = imageWidthBesideTitle() + titleWidth;
+    double height = std::max(image.height(), m_title.isEmpty() ? 0.0 : metrics.height());
+    const QMargins margins = contentsMargins();
+    return QSize(int(std::ceil(width)) + margins.left() + margins.right(),
+                 int(std::ceil(height)) + margins.top() + margins.bottom());
 }
 
 void Button::paintEvent(QPaintEvent* event)
@@ -144,18 +174,24 @@ void Button::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    // A title that shrinks to fit never makes the content wider than the button.
-    const double contentWidth = m_adjustsFontSize ? std::min(sizeHint().width(), width()) : sizeHint().width();
-    double x = (width() - contentWidth) / 2.0;
+    // The content stays inside the margins: a title too wide for them, once shrunk as
+    // far as it may be, ends in an ellipsis rather than running past both sides.
+    const QRectF area(contentsRect());
+    const double room = titleRoom();
+    const QFont font = fittedTitleFont(state, room);
+    const QString title = m_title.isEmpty() ? QString() : elidedTitle(font, room);
+    const double contentWidth
+        = imageWidthBesideTitle() + (title.isEmpty() ? 0 : QFontMetricsF(font).horizontalAdvance(title));
+    double x = area.left() + (area.width() - contentWidth) / 2.0;
     if (m_alignment & Qt::AlignLeft)
-        x = 0;
+        x = area.left();
     else if (m_alignment & Qt::AlignRight)
-        x = width() - contentWidth;
+        x = area.left() + area.width() - contentWidth;
 
     const double stateAlpha = state == State::Highlighted ? 0.7 : state == State::Disabled ? 0.3 : 1.0;
     if (!m_image.isNull()) {
-        const QSizeF imageSize = QSizeF(m_image.size()) / m_image.devicePixelRatio();
-        const QRectF target(QPointF(x, (height() - imageSize.height()) / 2), imageSize);
+        const QSizeF image = imageSize();
+        const QRectF target(QPointF(x, area.top() + (area.height() - image.height()) / 2), image);
         QImage drawn = m_image;
         if (m_imageTint.isValid()) {
             drawn = m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -166,13 +202,13 @@ void Button::paintEvent(QPaintEvent* event)
         painter.setOpacity(stateAlpha);
         painter.drawImage(target, drawn);
         painter.setOpacity(1.0);
-        x += imageSize.width() + iconTitleSpacing;
+        x += imageWidthBesideTitle();
     }
-    if (!m_title.isEmpty()) {
-        const QRectF titleRect(x, 0, width() - x, height());
-        painter.setFont(fittedTitleFont(state, titleRect.width()));
+    if (!title.isEmpty()) {
+        const QRectF titleRect(x, area.top(), area.left() + area.width() - x, area.height());
+        painter.setFont(font);
         painter.setPen(titleColour(state));
-        painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, m_title);
+        painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, title);
     }
 }
 

@@ -23,6 +23,9 @@ public:
 
     QString title() const { return m_title; }
     void setTitle(const QString& title);
+    // The title as drawn inside the contents margins: cut short with "…" at the end
+    // when even the smallest font it may take is too wide for the room.
+    QString visibleTitle() const;
     void setTitleColour(const QColor& colour, State state = State::Normal);
     QColor titleColour(State state) const;
     void setTitleFont(const QFont& font, State state = State::Normal);
@@ -57,6 +60,10 @@ protected:
 
 private:
     QFont fittedTitleFont(State state, double width) const;
+    QSizeF imageSize() const;
+    double imageWidthBesideTitle() const;
+    double titleRoom() const;
+    QString elidedTitle(const QFont& font, double room) const;
 
     QString m_title;
     QHash<int, QColor> m_colours;

@@ -91,6 +91,8 @@ Button* AlertController::makeButton(int index, bool sheet)
     button->setTitleFont(cancel ? SystemFont::semibold(size) : SystemFont::regular(size));
     button->setTitleColour(action.style() == AlertAction::Style::Destructive ? destructiveTitle : defaultTitle);
     button->setFixedHeight(sheet ? sheetButtonHeight : alertButtonHeight);
+    const int inset = sheet ? sheetButtonTitleInset : alertButtonTitleInset;
+    button->setContentsMargins(inset, 0, inset, 0);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->onTap = [this, index] { choose(index); };
     m_buttons[index] = button;

@@ -14,6 +14,7 @@ constexpr QMargins alertHeaderMargins { 16, 19, 16, 19 };
 constexpr double alertTitleSize = 17;
 constexpr double alertMessageSize = 13;
 constexpr double alertButtonTitleSize = 17;
+constexpr int alertButtonTitleInset = 8;
 constexpr double alertEntranceScale = 1.15;
 inline const QColor alertDimming { 0, 0, 0, 51 };
 
@@ -24,6 +25,8 @@ constexpr int sheetButtonHeight = 57;
 constexpr QMargins sheetHeaderMargins { 16, 14, 16, 14 };
 constexpr double sheetHeaderSize = 13;
 constexpr double sheetButtonTitleSize = 20;
+// A title longer than the row ends in "…" this far from the card's edges.
+constexpr int sheetButtonTitleInset = 16;
 inline const QColor sheetDimming { 0, 0, 0, 102 };
 inline const QColor sheetHeaderText { 143, 143, 143 };
 
