@@ -26,6 +26,8 @@
 #include "Platform/UI/Sheets/PhotoPickerConfiguration.h"
 #include "Platform/UI/Sheets/PhotoPickerController.h"
 #include "Themes/ZBTheme.h"
+#include "Themes/ZBColours.h"
+#include "Views/EditorLook.h"
 #include "Views/MBButtonView.h"
 #include "Views/MCCellMessageCV.h"
 #include "Views/ZBCellAuthorCV.h"
@@ -574,6 +576,11 @@ private Q_SLOTS:
             QCOMPARE(editor->labelReplyTo->text(), localized("t_reply_to"));
             QCOMPARE(editor->labelParentCommentAuthor->text(), QStringLiteral("Ana"));
             QCOMPARE(editor->labelParentComment->text(), QStringLiteral("Who is coming tonight?"));
+            // The dimmed editor of the parent lies under the banner and must not show through it.
+            const QImage frame = stage.phone.window.renderImage(1);
+            const QPoint besideTheTexts(editor->viewReply->width() - 6, editor->viewReply->height() / 2);
+            QCOMPARE(frame.pixel(editor->viewReply->mapTo(&stage.phone.window, besideTheTexts)),
+                     ZBColours::accentTint(editorLook::hintAlpha).rgb());
         }
         QCOMPARE(editor->tableView->numberOfRows(0), 5);
         QCOMPARE(editor->viewAuthor->labelTitle->text(), localized("t_no_name"));
@@ -582,6 +589,47 @@ private Q_SLOTS:
         QVERIFY(editor->comment);
         QVERIFY(editor->comment->timestamp() > 0);
         QVERIFY(stage.context()->hasChanges());
+    }
+
+    void cardsAndButtonsStayBetweenTheStatusBarAndTheHomeIndicator_data()
+    {
+        QTest::addColumn<bool>("postEditor");
+        QTest::newRow("post editor of the look with the most rows") << true;
+        QTest::newRow("reply editor") << false;
+    }
+
+    void cardsAndButtonsStayBetweenTheStatusBarAndTheHomeIndicator()
+    {
+        QFETCH(bool, postEditor);
+        Stage stage;
+        stage.phone.window.resize(390, 693);
+        ZBEditorVC* editor = nullptr;
+        if (postEditor) {
+            editor = ZBPostVC::openEditor(storedPost(stage.context(), ZBTheme::facebook), {});
+        } else {
+            CommentPtr parent = Comment::insert(stage.context());
+            stage.context()->save();
+            editor = ZBCommentVC::openEditor(nullptr, parent, {});
+        }
+        stage.settle();
+        QVERIFY(editor);
+        const QMargins safe = stage.phone.window.safeAreaInsets();
+        QVERIFY(safe.top() > 0 && safe.bottom() > 0);
+        const QRect buttons(editor->buttonSave->mapTo(&stage.phone.window, QPoint()), editor->buttonSave->size());
+        QVERIFY2(buttons.bottom() < stage.phone.window.height() - safe.bottom(), "Done sits over the home indicator");
+
+        // Scrolled to the end with the wheel, the cards pass under the status bar's edge, not over it.
+        auto* scroll = editor->view()->findChild<ScrollView*>(QStringLiteral("scrollView"));
+        QVERIFY(scroll);
+        const QPoint at = scroll->rect().center();
+        QWheelEvent wheel(at, scroll->mapToGlobal(at), QPoint(), QPoint(0, -120 * 20), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(scroll, &wheel);
+        stage.settle();
+        QVERIFY(scroll->contentOffset().y() > 0);
+        const QImage frame = stage.phone.window.renderImage(1);
+        const QColor statusBar = frame.pixelColor(stage.phone.window.width() / 2, safe.top() / 2);
+        QVERIFY2(statusBar.lightness() < 200, "a white card slid over the status bar");
     }
 
     void theStripListsRepliesOldestFirstThenTheAddTile()
@@ -651,6 +699,14 @@ private Q_SLOTS:
                      QStringLiteral("Level %1").arg(level));
             // Go down into the new reply, as a user editing it would.
             stage.tapTile(current->collectionView->visibleCells().value(0));
+            auto* sheet = qobject_cast<AlertController*>(stage.top());
+            QVERIFY(sheet);
+            QList<AlertAction::Style> styles;
+            for (const AlertAction& action : sheet->actions())
+                styles << action.style();
+            // Only Delete is drawn as destructive.
+            QCOMPARE(styles, (QList<AlertAction::Style> { AlertAction::Style::Default, AlertAction::Style::Destructive,
+                                                          AlertAction::Style::Cancel }));
             stage.answerAlert(localized("b_edit"));
             current = stage.shown<ZBCommentVC>();
             QVERIFY(current);

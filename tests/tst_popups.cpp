@@ -13,6 +13,7 @@
 #include "Platform/UI/Screens/Window.h"
 #include "Themes/ZBColours.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -37,6 +38,25 @@ void end(MBPopupVC* popup, Ending ending)
     case Ending::Close: QTest::mouseClick(popup->buttonClose, Qt::LeftButton); break;
     case Ending::Overlay: tapOverlay(popup); break;
     }
+}
+
+// Where the window shows pixels of `colour` (the box around them), as a person sees it.
+QRect drawnArea(const QImage& frame, const QColor& colour)
+{
+    QRect area;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (frame.pixelColor(x, y) == colour)
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+// A click on whatever the window has at `point`, as the mouse gives it.
+void clickWindowAt(QWidget* window, const QPoint& point)
+{
+    QWidget* target = window->childAt(point);
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
 }
 
 // Turns one wheel of a picker a row forwards (down the list), as the mouse wheel does.
@@ -174,6 +194,72 @@ private Q_SLOTS:
         QTRY_VERIFY(popup->textField->lineEdit()->hasFocus());
         QCOMPARE(popup->textField->text(), QString());
         QCOMPARE(popup->viewContainer->transform(), LayerTransform::translation(0, -100));
+    }
+
+    void aLiftedCountPopupTakesClicksWhereItIsDrawn()
+    {
+        QList<qint64> reports;
+        QPointer popup = open<ZBPopupCountInputVC>(QVariantList {
+            QStringLiteral("Likes"), qint64(3),
+            QVariant::fromValue(ZBPopupCountInputVC::Completion([&](std::int64_t v) { reports.append(v); })) });
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->textField->lineEdit()->hasFocus());
+        Animator::waitUntilIdle();
+        popup->textField->lineEdit()->selectAll();
+        QTest::keyClicks(popup->textField->lineEdit(), QStringLiteral("42"));
+
+        // The card has risen for the keyboard; DONE is the one accent-coloured thing on it.
+        const QRect done = drawnArea(m_window->renderImage(1), ZBColours::accent());
+        QVERIFY(!done.isEmpty());
+        QVERIFY(done.bottom() < m_window->height() / 2);
+        clickWindowAt(m_window, done.center());
+        QCOMPARE(reports, QList<qint64> { 42 });
+        QVERIFY(isGone(popup));
+    }
+
+    void returnConfirmsAndEscapeCloses_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<qint64>("reported");
+        QTest::newRow("Return") << int(Qt::Key_Return) << qint64(42);
+        QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter) << qint64(42);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << qint64(3);
+    }
+
+    void returnConfirmsAndEscapeCloses()
+    {
+        QFETCH(int, key);
+        QFETCH(qint64, reported);
+        QList<qint64> reports;
+        QPointer popup = open<ZBPopupCountInputVC>(QVariantList {
+            QStringLiteral("Likes"), qint64(3),
+            QVariant::fromValue(ZBPopupCountInputVC::Completion([&](std::int64_t v) { reports.append(v); })) });
+        QVERIFY(popup);
+        QLineEdit* edit = popup->textField->lineEdit();
+        QTRY_VERIFY(edit->hasFocus());
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("42"));
+        QTest::keyClick(edit, Qt::Key(key));
+        QCOMPARE(reports, QList<qint64> { reported });
+        QVERIFY(isGone(popup));
+    }
+
+    void aPopupWithoutAFieldTakesTheKeysFromTheScreenUnderIt()
+    {
+        QList<std::optional<QDateTime>> reports;
+        const QDateTime start(QDate(2024, 3, 15), QTime(15, 45));
+        QPointer popup = open<MCDatePickerPopupVC>(QVariantList {
+            start, QVariant::fromValue(DatePicker::Mode::DateAndTime),
+            QVariant::fromValue(MCDatePickerPopupVC::Completion([&](std::optional<QDateTime> d) { reports.append(d); })) });
+        QVERIFY(popup);
+        const auto focusInPopup = [&] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus && (focus == popup->view() || popup->view()->isAncestorOf(focus));
+        };
+        QTRY_VERIFY(focusInPopup());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports[0], std::optional<QDateTime>(start));
     }
 
     void everyEndingReportsOnce_data()

@@ -223,6 +223,35 @@ private Q_SLOTS:
         QCOMPARE(view.presentedAlpha(), 0.5);
     }
 
+    void aTranslatedViewStandsWhereItIsDrawnThroughRelayouts()
+    {
+        QWidget parent;
+        parent.resize(200, 300);
+        auto* layout = new QVBoxLayout(&parent);
+        layout->setContentsMargins(10, 20, 10, 20);
+        auto* card = new View;
+        card->setFixedHeight(50);
+        layout->addWidget(card);
+        parent.show();
+        activateLayouts(&parent);
+        const QPoint placed = card->pos();
+
+        card->setTransform(LayerTransform::translation(0, -100));
+        QCOMPARE(card->pos(), placed + QPoint(0, -100));
+        QVERIFY(!card->graphicsEffect()); // nothing left for a layer to paint elsewhere
+
+        // The layout moves it on a resize; the lift stays on top of the new place.
+        parent.resize(200, 500);
+        activateLayouts(&parent);
+        const QPoint replaced = placed + QPoint(0, 100);
+        QCOMPARE(card->pos(), replaced + QPoint(0, -100));
+        QCOMPARE(parent.childAt(replaced + QPoint(5, -95)), card);
+
+        card->setTransform(LayerTransform::scale(0.5, 0.5));
+        QCOMPARE(card->pos(), replaced);
+        QVERIFY(card->graphicsEffect());
+    }
+
     void timeScaleZeroMakesAnimationsInstant()
     {
         View view;
