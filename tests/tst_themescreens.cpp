@@ -172,6 +172,40 @@ private Q_SLOTS:
         QVERIFY(screen->viewLink->isHidden());
     }
 
+    void facebookPrintsTheSharesWhateverTheLikes_data()
+    {
+        QTest::addColumn<qint32>("likes");
+        QTest::addColumn<qint32>("shares");
+        QTest::addColumn<QString>("likesShown");
+        QTest::addColumn<QString>("sharesShown");
+        QTest::newRow("shares without likes") << 0 << 12345 << QString() << "12.3K shares";
+        QTest::newRow("likes without shares") << 5 << 0 << "5" << QString();
+        QTest::newRow("both") << 1200 << 3 << "1200" << "3 shares";
+    }
+
+    void facebookPrintsTheSharesWhateverTheLikes()
+    {
+        QFETCH(qint32, likes);
+        QFETCH(qint32, shares);
+        QFETCH(QString, likesShown);
+        QFETCH(QString, sharesShown);
+        Stage stage;
+        auto* screen = stage.open<ZBFakeFacebookVC>(stage.post(ZBTheme::facebook, likes, shares));
+        QVERIFY(screen);
+        Window* window = &stage.phone.window;
+        auto shownText = [window](Label* label) { return label->isVisibleTo(window) ? label->text() : QString(); };
+        QCOMPARE(shownText(screen->labelLikesCount), likesShown);
+        QCOMPARE(screen->viewReactions->isVisibleTo(window), !likesShown.isEmpty());
+        QCOMPARE(shownText(screen->labelRepostsCount), sharesShown);
+        // The shares stand at the right end of the line, where the platform prints them.
+        if (!sharesShown.isEmpty()) {
+            const QRect line(screen->viewLikes->mapTo(window, QPoint()), screen->viewLikes->size());
+            const QRect count(screen->labelRepostsCount->mapTo(window, QPoint()), screen->labelRepostsCount->size());
+            QVERIFY(line.height() > 0 && line.contains(count));
+            QVERIFY(count.right() > line.center().x());
+        }
+    }
+
     void twitterPrintsHandleDateAndPicture_data()
     {
         QTest::addColumn<QString>("subtitle");

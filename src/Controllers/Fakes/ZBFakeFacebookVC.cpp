@@ -29,6 +29,7 @@ void ZBFakeFacebookVC::bindOutlets()
     bindOutlet(labelShare, "labelShare");
     bindOutlet(labelWriteComment, "labelWriteComment");
     bindOutlet(viewLikes, "viewLikes");
+    bindOutlet(viewReactions, "viewReactions");
     bindConstraint(constraintViewLikesHeight, "constraintViewLikesHeight");
     bindConstraint(constraintTableViewTop, "constraintTableViewTop");
 }
@@ -60,13 +61,22 @@ void ZBFakeFacebookVC::fillScreen()
     if (!fake)
         return;
     ZBFakeVC::fillScreen();
+    // The counts line holds the reactions on the left and the shares on the right, each
+    // only when there are some; the line itself goes only when both are none.
     const bool liked = fake->likes() != 0;
+    const bool shared = fake->sharesCount() != 0;
     if (viewLikes)
-        viewLikes->setHidden(!liked);
+        viewLikes->setHidden(!liked && !shared);
     if (constraintViewLikesHeight)
-        constraintViewLikesHeight->setConstant(liked ? likesRowHeight : 0);
-    if (labelRepostsCount)
+        constraintViewLikesHeight->setConstant(liked || shared ? likesRowHeight : 0);
+    if (viewReactions)
+        viewReactions->setHidden(!liked);
+    if (labelLikesCount)
+        labelLikesCount->setHidden(!liked);
+    if (labelRepostsCount) {
         labelRepostsCount->setText(platform::localizedFormat("t_shares_count", abbreviatedText(fake->sharesCount())));
+        labelRepostsCount->setHidden(!shared);
+    }
     if (constraintTableViewTop)
         constraintTableViewTop->setConstant(fake->sharesCount() != 0 ? tableTopWithShares : tableTopWithoutShares);
     // A link box with nothing in it would be an empty grey band.
