@@ -372,6 +372,11 @@ private Q_SLOTS:
         QVERIFY(SwiftSandboxer::imageExists(*fake->image()));
         QVERIFY(!stage.context()->hasChanges());
         QVERIFY(!editor->imageViewPicture->image().isNull());
+        // The editor is in front again, where its Done is the one a click reaches.
+        QCOMPARE(stage.shown<ZBPostVC>(), editor);
+        const QPoint done = editor->buttonSave->mapTo(&stage.phone.window, editor->buttonSave->rect().center());
+        QWidget* clicked = stage.phone.window.childAt(done);
+        QVERIFY(clicked == editor->buttonSave || editor->buttonSave->isAncestorOf(clicked));
     }
 
     void doneReportsThePostAndDeleteReportsNone()

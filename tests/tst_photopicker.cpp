@@ -13,6 +13,8 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QPainter>
 #include <QtEndian>
 #include <QtTest>
@@ -122,6 +124,39 @@ private Q_SLOTS:
         ZBPhotoPicker::setClock({});
         delete m_stage;
         delete m_env;
+    }
+
+    void theFileDialogOpensInThePicturesFolderOrAtHome_data()
+    {
+        QTest::addColumn<bool>("picturesFolder");
+        QTest::newRow("with a pictures folder") << true;
+        QTest::newRow("without one") << false;
+    }
+
+    void theFileDialogOpensInThePicturesFolderOrAtHome()
+    {
+        QFETCH(bool, picturesFolder);
+        QTemporaryDir home;
+        if (picturesFolder)
+            QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
+        // A home of the test's own, without the desktop's folder names (they say Pictures).
+        const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+        ZBPhotoPicker::pickImage(QStringLiteral("Image"), [this](std::optional<QString> name) { m_reports.append(name); });
+        Animator::waitUntilIdle();
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+
+        auto* picker = qobject_cast<PhotoPickerController*>(m_window->topViewController());
+        QVERIFY(picker);
+        auto* dialog = picker->view()->findChild<QFileDialog*>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->directory().absolutePath(),
+                 QDir(picturesFolder ? home.filePath(QStringLiteral("Pictures")) : home.path()).absolutePath());
+        QVERIFY(dialog->directory().absolutePath() != QDir::currentPath());
+        dialog->reject();
+        QVERIFY(pickerIsGone());
     }
 
     void nameComesFromTheMoment()

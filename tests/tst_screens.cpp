@@ -151,6 +151,27 @@ private Q_SLOTS:
         QCOMPARE(ViewController::lifecycleTrace().last(), QStringLiteral("A.viewDidAppear"));
     }
 
+    void aCardBackFromAFullScreenPresentationIsInFrontAgain()
+    {
+        auto* root = new SampleScreen("A");
+        PhoneStage stage(root);
+        auto* card = new SampleScreen("B");
+        card->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverCurrentContext);
+        root->present(card, false);
+        auto* fullScreen = new SampleScreen("C");
+        card->present(fullScreen, false);
+        Animator::waitUntilIdle();
+        QVERIFY(!card->view()->isVisible());
+
+        fullScreen->dismiss(false);
+        Animator::waitUntilIdle();
+        QCOMPARE(stage.window.topViewController(), card);
+        QVERIFY(card->view()->isVisible());
+        // What a click in the middle of the window reaches is the card, not the screen under it.
+        QWidget* under = stage.window.childAt(stage.centre());
+        QVERIFY(under == card->view() || card->view()->isAncestorOf(under));
+    }
+
     void navigationPushAndPopDriveTheLifecycle()
     {
         auto* first = new SampleScreen("first");

@@ -288,8 +288,9 @@ void ViewController::dismiss(bool animated, std::function<void()> completion)
 
     const bool fullScreen = dismissed->m_presentationStyle == ModalPresentationStyle::FullScreen;
     if (fullScreen && presenter->m_view) {
+        // Back where it stood: right under the screen leaving, above whatever it covered.
         presenter->m_view->show();
-        presenter->m_view->lower();
+        presenter->m_view->stackUnder(dismissed->view());
     }
     dismissed->beginAppearanceTransition(false, animated);
     if (fullScreen)

@@ -26,6 +26,14 @@ using namespace photoPickerLook;
 
 namespace {
 
+// The user's pictures folder, or the home folder when there is none: the file dialog
+// would otherwise fall back to the working folder, which means nothing to a person.
+QString startFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
 // The file dialog, laid inside the picker so that it stays in the phone's window.
 void chooseWithFileDialog(QWidget* host, const QStringList& nameFilters, std::function<void(const QString&)> chosen)
 {
@@ -35,7 +43,7 @@ void chooseWithFileDialog(QWidget* host, const QStringList& nameFilters, std::fu
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setNameFilter(nameFilters.join(QLatin1Char(' ')));
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    dialog->setDirectory(startFolder());
     // Below the status bar and above the home indicator, like the rest of the picker.
     const auto* window = qobject_cast<const Window*>(host->window());
     dialog->setGeometry(window ? host->rect().marginsRemoved(window->safeAreaInsets()) : host->rect());
