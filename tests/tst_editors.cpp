@@ -273,6 +273,24 @@ private Q_SLOTS:
         QCOMPARE(stored[0]->likes(), std::numeric_limits<qint32>::max());
     }
 
+    void closingTheWindowKeepsATitleBeingTyped()
+    {
+        Stage stage;
+        FakePtr fake = storedPost(stage.context(), ZBTheme::twitter);
+        ZBPostVC::openEditor(fake, {});
+        stage.settle();
+        stage.tapRow(stage.shown<ZBPostVC>()->tableView, 0);
+        auto* screen = stage.shown<ZBTextViewVC>();
+        QVERIFY(screen && screen->textField);
+        QTest::keyClicks(screen->textField->textEdit(), QStringLiteral("Launch day"));
+
+        stage.phone.window.close();
+        std::unique_ptr<platform::store::ManagedObjectContext> second;
+        const QList<FakePtr> stored = onDisk<Fake>(second);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0]->name(), std::optional<QString>(QStringLiteral("Launch day")));
+    }
+
     void aCancelledDateChangesNothingAndAChosenOneIsSaved()
     {
         Stage stage;

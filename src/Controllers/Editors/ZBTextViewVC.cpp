@@ -1,6 +1,7 @@
 #include "Controllers/Editors/ZBTextViewVC.h"
 
 #include "Platform/UI/Screens/NavigationController.h"
+#include "Platform/UI/Screens/Window.h"
 
 #include "ui_ZBTextViewVC.h"
 
@@ -34,9 +35,24 @@ void ZBTextViewVC::viewWillAppear(bool animated)
     textField->becomeFirstResponder();
 }
 
+void ZBTextViewVC::viewDidAppear(bool animated)
+{
+    platform::ViewController::viewDidAppear(animated);
+    // Closing the window leaves the screen too: what was typed is kept, as Back keeps it.
+    if (platform::Window* shownIn = window())
+        connect(shownIn, &platform::Window::willClose, this, &ZBTextViewVC::reportText, Qt::UniqueConnection);
+}
+
 void ZBTextViewVC::viewWillDisappear(bool animated)
 {
     platform::ViewController::viewWillDisappear(animated);
+    if (platform::Window* shownIn = window())
+        disconnect(shownIn, &platform::Window::willClose, this, &ZBTextViewVC::reportText);
+    reportText();
+}
+
+void ZBTextViewVC::reportText()
+{
     // Keeping the edit means a return to this screen shows it rather than the old text.
     if (textField)
         text = textField->text();

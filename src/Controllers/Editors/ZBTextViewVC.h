@@ -25,5 +25,9 @@ protected:
     void loadView(platform::View* view) override;
     void bindOutlets() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+
+private:
+    void reportText();
 };

@@ -4,6 +4,7 @@
 #include "Platform/UI/Core/Animator.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLayout>
 #include <QPainter>
 
@@ -198,6 +199,12 @@ QImage Window::renderImage(qreal scale)
     render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     painter.end();
     return image;
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    Q_EMIT willClose();
+    View::closeEvent(event);
 }
 
 void Window::resizeEvent(QResizeEvent* event)

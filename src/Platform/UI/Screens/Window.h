@@ -51,7 +51,12 @@ public:
     // Renders the window as a user sees it, status bar included, at `scale` pixels per point.
     QImage renderImage(qreal scale);
 
+Q_SIGNALS:
+    // The person closes the window: the last moment for screens to keep what is being typed.
+    void willClose();
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
