@@ -7,6 +7,7 @@
 #include "Controllers/Fakes/ZBCellCommentFb.h"
 #include "Controllers/Fakes/ZBCellCommentInsta.h"
 #include "Controllers/Fakes/ZBCellCommentLinkedIn.h"
+#include "Controllers/Fakes/ZBCellCommentTikTok.h"
 #include "Controllers/Fakes/ZBCellCommentTw.h"
 #include "Controllers/Fakes/ZBFakeDribbbleVC.h"
 #include "Controllers/Fakes/ZBFakeFacebookVC.h"
@@ -425,6 +426,39 @@ private Q_SLOTS:
         auto* screen = stage.open<ZBFakeTikTokCommentsVC>(stage.post(ZBTheme::tikTokAlt, 0, 0, count));
         QVERIFY(screen);
         QCOMPARE(screen->labelComments->text(), shown);
+    }
+
+    void tikTokCommentLikesAreAbbreviatedAndNeverCut_data()
+    {
+        QTest::addColumn<qint32>("likes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("below ten thousand") << 9999 << "9999";
+        QTest::newRow("thousands") << 12345 << "12.3K";
+        QTest::newRow("widest thousands") << 999949 << "999.9K";
+        QTest::newRow("widest millions") << 444449999 << "444.4M";
+        QTest::newRow("largest") << 2147483647 << "2.1B";
+    }
+
+    void tikTokCommentLikesAreAbbreviatedAndNeverCut()
+    {
+        QFETCH(qint32, likes);
+        QFETCH(QString, shown);
+        Stage stage;
+        stage.phone.window.resize(320, 693);
+        FakePtr fake = stage.post(ZBTheme::tikTokAlt, 0, 0, 1);
+        CommentPtr comment = Comment::insert(stage.context());
+        comment->setText(QStringLiteral("So good"));
+        comment->setLikes(likes);
+        fake->addCommentsObject(comment);
+        fake->saveContext();
+        auto* screen = stage.open<ZBFakeTikTokCommentsVC>(fake);
+        QVERIFY(screen);
+        auto* cell = qobject_cast<ZBCellCommentTikTok*>(screen->tableView->cellForRow(IndexPath::forRow(0, 0)));
+        QVERIFY(cell);
+        QCOMPARE(cell->labelLikes->text(), shown);
+        QVERIFY(cell->labelLikes->isVisibleTo(&stage.phone.window));
+        QVERIFY2(!cell->labelLikes->isTruncated(cell->labelLikes->width()),
+                 qPrintable(QStringLiteral("%1 in %2 points").arg(shown).arg(cell->labelLikes->width())));
     }
 
     void dribbbleHidesEmptyPills()

@@ -35,8 +35,11 @@ void ZBCellCommentTikTok::fillComment()
     ZBCellComment::fillComment();
     if (labelDate && comment)
         labelDate->setText(monthDayText(momentOf(comment->timestamp())));
-    if (labelLikes)
-        labelLikes->setVisible(comment && comment->likes() != 0);
+    if (labelLikes && comment) {
+        // Abbreviated as the platform prints it; the column is wide enough for the longest.
+        labelLikes->setText(abbreviatedText(comment->likes()));
+        labelLikes->setVisible(comment->likes() != 0);
+    }
     const bool creator = isByCreator();
     if (labelCreator)
         labelCreator->setVisible(creator);
