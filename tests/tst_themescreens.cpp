@@ -23,6 +23,7 @@
 #include "Model/ZBCoreData.h"
 #include "Platform/Services/Localization.h"
 #include "Platform/Services/PhotoLibrary.h"
+#include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Core/SystemFont.h"
 #include "Themes/DisplayFormatting.h"
@@ -500,6 +501,34 @@ private Q_SLOTS:
         QCOMPARE(screen->constraintTopShadowHeight->constant(), double(Window::phoneSafeArea.top()));
         QCOMPARE(screen->labelSave->text(), localized("b_save"));
         QCOMPARE(stage.phone.window.statusBarStyle(), StatusBarStyle::LightContent);
+    }
+
+    void theEditingRowShowsEveryTitleWholeOnEveryPhone_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("small phone") << QSize(320, 693);
+        QTest::newRow("usual phone") << QSize(390, 844);
+        QTest::newRow("large phone") << QSize(430, 932);
+    }
+
+    void theEditingRowShowsEveryTitleWholeOnEveryPhone()
+    {
+        QFETCH(QSize, windowSize);
+        Stage stage;
+        stage.phone.window.resize(windowSize);
+        ZBFakeVC* screen = stage.open(stage.post(ZBTheme::facebook));
+        QVERIFY(screen);
+        QRect previous;
+        for (Button* button : { screen->buttonClose.data(), screen->buttonEditAuthor.data(),
+                                screen->buttonAddEditPost.data(), screen->buttonAddComment.data(),
+                                screen->buttonPreview.data() }) {
+            QVERIFY(button);
+            QCOMPARE(button->visibleTitle(), button->title());
+            const QRect drawn(button->mapTo(&stage.phone.window, QPoint()), button->size());
+            QVERIFY2(drawn.left() > previous.right(), qPrintable(button->title()));
+            QVERIFY2(stage.phone.window.rect().contains(drawn), qPrintable(button->title()));
+            previous = drawn;
+        }
     }
 
     void anEmptyCommentListKeepsTheDarkLooksColour_data()

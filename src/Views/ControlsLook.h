@@ -24,6 +24,9 @@ constexpr double buttonAddCornerRadius = 12;
 constexpr double buttonAddShadowRadius = 3;
 constexpr double buttonAddShadowOpacity = 0.5;
 constexpr QPointF buttonAddShadowOffset { 0, 2 };
+// Room between the title and the rounded ends; a row of such buttons too narrow for
+// their titles shrinks the titles rather than run them into the edges.
+constexpr int buttonAddTitleInset = 10;
 
 // ZBCellBasic: the settings icon is a rounded tile. Layout files size fonts in
 // typographic points, the looks in screen points, so the fonts are set here.

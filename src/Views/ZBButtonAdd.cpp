@@ -10,6 +10,7 @@ ZBButtonAdd::ZBButtonAdd(QWidget* parent)
     : Button(parent)
 {
     setCornerRadius(buttonAddCornerRadius);
+    setContentsMargins(buttonAddTitleInset, 0, buttonAddTitleInset, 0);
     setAdjustsFontSizeToFitWidth(true);
     setShadow({ Qt::transparent, buttonAddShadowOpacity, buttonAddShadowRadius, buttonAddShadowOffset });
 }

@@ -12,4 +12,11 @@ class ZBFakeControls : public platform::View
 
 public:
     explicit ZBFakeControls(QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void shareRowWidth();
 };
