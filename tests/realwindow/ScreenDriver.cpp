@@ -12,6 +12,9 @@ namespace {
 // Big enough for the phone window at twice its size (780 × 1688 pixels).
 const QString serverScreen = QStringLiteral("800x1720x24");
 constexpr int pollInterval = 100;
+constexpr int settleInterval = 120;
+// The share of a found phrase's pixels that may change while it counts as settled.
+constexpr double settledChange = 0.03;
 constexpr int typingDelay = 40;
 
 // The header of an X window dump: 25 big-endian 32-bit fields, then the window's name.
@@ -173,7 +176,6 @@ std::optional<QRect> ScreenDriver::waitForText(const QString& phrase, const QRec
 {
     QDeadlineTimer deadline(timeout);
     QImage previous;
-    std::optional<QRect> previousBox;
     for (;;) {
         ScreenReader reader(screenshot());
         // The quick reading first; a screen that has stopped changing gets the thorough
@@ -181,18 +183,34 @@ std::optional<QRect> ScreenDriver::waitForText(const QString& phrase, const QRec
         std::optional<QRect> box = reader.find(phrase, ScreenReader::Effort::Quick, within);
         if (!box && reader.image() == previous)
             box = reader.find(phrase, ScreenReader::Effort::Thorough, within);
-        if (box && previousBox && *box == *previousBox && reader.image().copy(*box) == previous.copy(*box))
+        if (box && isSettled(reader.image(), *box))
             return box;
-        const bool expired = deadline.hasExpired();
-        if (expired) {
+        if (deadline.hasExpired()) {
             recordFailure(QStringLiteral("\"%1\"").arg(phrase), reader);
             return std::nullopt;
         }
         previous = reader.image();
-        previousBox = box;
-        if (!box)
-            QThread::msleep(pollInterval);
+        QThread::msleep(pollInterval);
     }
+}
+
+bool ScreenDriver::isSettled(const QImage& seen, const QRect& area) const
+{
+    // Drawn the same a moment later: not a screen still sliding or fading in. A text
+    // caret blinking beside the words is the one change that may remain.
+    QThread::msleep(settleInterval);
+    const QRect around = area.adjusted(-4, -4, 4, 4).intersected(seen.rect());
+    const QImage now = screenshot();
+    if (now.size() != seen.size() || around.isEmpty())
+        return false;
+    qint64 changed = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(seen.constScanLine(y));
+        for (int x = around.left(); x <= around.right(); ++x)
+            changed += a[x] != b[x];
+    }
+    return changed <= settledChange * around.width() * around.height();
 }
 
 bool ScreenDriver::waitUntilGone(const QString& phrase, const QRect& within, int timeout)
@@ -211,20 +229,19 @@ bool ScreenDriver::waitUntilGone(const QString& phrase, const QRect& within, int
     }
 }
 
-std::optional<ScreenReader::Control> ScreenDriver::waitForControl(const QString& phrase, int timeout)
+std::optional<ScreenReader::Control> ScreenDriver::waitForControl(const QString& phrase,
+                                                                  const std::optional<QColor>& colour, int timeout)
 {
     QDeadlineTimer deadline(timeout);
-    std::optional<QRect> previousBox;
     for (;;) {
         ScreenReader reader(screenshot());
-        const std::optional<ScreenReader::Control> found = reader.control(phrase);
-        if (found && previousBox && found->box == *previousBox)
+        const std::optional<ScreenReader::Control> found = reader.control(phrase, colour);
+        if (found && isSettled(reader.image(), found->box))
             return found;
         if (deadline.hasExpired()) {
             recordFailure(QStringLiteral("a control labelled \"%1\"").arg(phrase), reader);
             return std::nullopt;
         }
-        previousBox = found ? std::optional(found->box) : std::nullopt;
         QThread::msleep(pollInterval);
     }
 }
@@ -237,9 +254,9 @@ bool ScreenDriver::clickText(const QString& phrase, const QRect& within, int tim
     return box.has_value();
 }
 
-bool ScreenDriver::clickControl(const QString& phrase, int timeout)
+bool ScreenDriver::clickControl(const QString& phrase, const std::optional<QColor>& colour, int timeout)
 {
-    const std::optional<ScreenReader::Control> control = waitForControl(phrase, timeout);
+    const std::optional<ScreenReader::Control> control = waitForControl(phrase, colour, timeout);
     if (control)
         click(control->box.center());
     return control.has_value();

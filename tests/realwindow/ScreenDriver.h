@@ -44,19 +44,22 @@ public:
     // A fresh screenshot, to read.
     ScreenReader look() const;
 
-    // Polls the screen until `phrase` is read at the same place twice running (so not
+    // Polls the screen until `phrase` is read and drawn the same a moment later (so not
     // on a screen still sliding in), and returns where. On a timeout, failure() says
     // what the screen showed.
     std::optional<QRect> waitForText(const QString& phrase, const QRect& within = {}, int timeout = defaultTimeout);
     // Polls the screen until `phrase` is no longer read.
     bool waitUntilGone(const QString& phrase, const QRect& within = {}, int timeout = defaultTimeout);
     // Polls the screen until a flat-coloured control labelled `phrase` is drawn.
-    std::optional<ScreenReader::Control> waitForControl(const QString& phrase, int timeout = defaultTimeout);
+    std::optional<ScreenReader::Control> waitForControl(const QString& phrase,
+                                                        const std::optional<QColor>& colour = std::nullopt,
+                                                        int timeout = defaultTimeout);
 
     // Waits for `phrase` and clicks its middle.
     bool clickText(const QString& phrase, const QRect& within = {}, int timeout = defaultTimeout);
     // Waits for the control labelled `phrase` and clicks its middle.
-    bool clickControl(const QString& phrase, int timeout = defaultTimeout);
+    bool clickControl(const QString& phrase, const std::optional<QColor>& colour = std::nullopt,
+                      int timeout = defaultTimeout);
     void click(const QPoint& at);
     // Keys, as the keyboard sends them: text typed a character at a time, or one key
     // by its X name ("Return", "Escape", "ctrl+a").
@@ -72,6 +75,7 @@ public:
 
 private:
     bool xdotool(const QStringList& arguments) const;
+    bool isSettled(const QImage& seen, const QRect& area) const;
     void recordFailure(const QString& wanted, ScreenReader& reader);
 
     std::unique_ptr<QProcess> m_server;

@@ -34,12 +34,15 @@ constexpr int controlMinimumSide = 36;
 constexpr int controlMaximumHeight = 200;
 constexpr double controlMinimumFill = 0.55;
 constexpr int controlPadding = 16;
+// How far a patch's colour must reach right and down from where it starts.
+constexpr int flatSpan = 4;
 
 struct Integral
 {
     int width, height;
     std::vector<qint64> sums;
-    Integral(int w, int h, const std::function<int(int, int)>& value)
+    template <typename Value>
+    Integral(int w, int h, Value value)
         : width(w), height(h), sums(std::size_t(w + 1) * (h + 1), 0)
     {
         for (int y = 0; y < h; ++y) {
@@ -214,6 +217,7 @@ QList<ScreenReader::Word> ScreenReader::recognise(const QImage& picture, int pag
                       QStringLiteral("tsv") });
     if (!tesseract.waitForFinished(60000))
         return {};
+
     QList<Word> words;
     const QStringList lines = QString::fromUtf8(tesseract.readAllStandardOutput()).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
@@ -238,25 +242,40 @@ QList<ScreenReader::Control> ScreenReader::controls()
     std::vector<uchar> seen(std::size_t(w) * h, 0);
     std::vector<int> pending;
     const auto pixel = [this](int x, int y) { return reinterpret_cast<const QRgb*>(m_image.constScanLine(y))[x]; };
+    // Each control's extent on each of its rows: its label lies between, its rounded
+    // corners' outside does not.
+    QList<std::vector<std::pair<int, int>>> spans;
     for (int start = 0; start < w * h; ++start) {
         if (seen[start])
             continue;
-        seen[start] = 1;
-        const QRgb colour = pixel(start % w, start / w);
-        if (!isControlColour(colour))
+        const int sx = start % w, sy = start / w;
+        const QRgb colour = pixel(sx, sy);
+        // A patch starts only where the colour is flat, never on a shadow's or an
+        // edge's blend, which would take part of the patch and split the rest.
+        if (!isControlColour(colour) || sx + flatSpan >= w || sy + flatSpan >= h
+            || !near(pixel(sx + flatSpan, sy), colour, 1) || !near(pixel(sx, sy + flatSpan), colour, 1)
+            || !near(pixel(sx + flatSpan, sy + flatSpan), colour, 1))
             continue;
-        QRect box(start % w, start / w, 1, 1);
+        seen[start] = 1;
+        std::vector<int> piece;
+        int left = start % w, right = left, top = start / w, bottom = top;
         qint64 area = 0;
-        // The patch's colour is its commonest, not the seed's, which may be an edge.
+        // The patch's colour is its commonest (of a sample), not the seed's, which may
+        // be an edge.
         QHash<QRgb, int> colours;
         pending.push_back(start);
         while (!pending.empty()) {
             const int p = pending.back();
             pending.pop_back();
             ++area;
+            piece.push_back(p);
             const int px = p % w, py = p / w;
-            ++colours[pixel(px, py)];
-            box = box.united(QRect(px, py, 1, 1));
+            if (area % 16 == 1)
+                ++colours[pixel(px, py)];
+            left = std::min(left, px);
+            right = std::max(right, px);
+            top = std::min(top, py);
+            bottom = std::max(bottom, py);
             for (const auto& [dx, dy] : { std::pair(1, 0), std::pair(-1, 0), std::pair(0, 1), std::pair(0, -1) }) {
                 const int nx = px + dx, ny = py + dy;
                 if (nx < 0 || ny < 0 || nx >= w || ny >= h)
@@ -268,10 +287,18 @@ QList<ScreenReader::Control> ScreenReader::controls()
                 }
             }
         }
+        const QRect box(QPoint(left, top), QPoint(right, bottom));
         if (area >= controlMinimumArea && box.width() >= controlMinimumSide && box.height() >= controlMinimumSide
             && box.height() <= controlMaximumHeight && area >= controlMinimumFill * box.width() * box.height()) {
             const auto commonest = std::max_element(colours.cbegin(), colours.cend());
             m_controls->append({ QColor(commonest.key()), box, {} });
+            std::vector<std::pair<int, int>> rows(std::size_t(box.height()), { w, -1 });
+            for (const int p : piece) {
+                auto& [first, last] = rows[std::size_t(p / w - top)];
+                first = std::min(first, p % w);
+                last = std::max(last, p % w);
+            }
+            spans.append(std::move(rows));
         }
     }
     if (m_controls->isEmpty())
@@ -288,12 +315,14 @@ QList<ScreenReader::Control> ScreenReader::controls()
     sheet.fill(255);
     QList<int> tops;
     int top = 0;
-    for (const Control& c : std::as_const(*m_controls)) {
+    for (qsizetype i = 0; i < m_controls->size(); ++i) {
+        const Control& c = m_controls->at(i);
         tops.append(top);
         const QRgb ground = c.colour.rgb();
         for (int y = 0; y < c.box.height(); ++y) {
             uchar* out = sheet.scanLine(top + controlPadding + y) + controlPadding;
-            for (int x = 0; x < c.box.width(); ++x) {
+            const auto [first, last] = spans[i][std::size_t(y)];
+            for (int x = first - c.box.left() + 1; x < last - c.box.left(); ++x) {
                 const QRgb p = pixel(c.box.left() + x, c.box.top() + y);
                 const int distance = std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground))
                     + std::abs(qBlue(p) - qBlue(ground));
@@ -308,20 +337,14 @@ QList<ScreenReader::Control> ScreenReader::controls()
             continue;
         Control& c = (*m_controls)[index];
         c.label += (c.label.isEmpty() ? QString() : QStringLiteral(" ")) + word.text;
-        // Where the word is on the screen: the sheet's patch put back in its place.
-        m_labelWords.append({ word.text, word.box.translated(c.box.left() - controlPadding,
-                                                            c.box.top() - tops[index] - controlPadding) });
     }
     return *m_controls;
 }
 
 QList<ScreenReader::Word> ScreenReader::words(Effort effort)
 {
-    if (!m_quick) {
+    if (!m_quick)
         m_quick = recognise(inkOnPaper(m_image), pageLayoutAuto);
-        controls();
-        m_quick->append(m_labelWords);
-    }
     if (effort == Effort::Quick)
         return *m_quick;
     if (!m_sparse)
@@ -368,9 +391,11 @@ std::optional<QRect> ScreenReader::find(const QString& phrase, Effort effort, co
     return all.isEmpty() ? std::nullopt : std::optional(all.first());
 }
 
-std::optional<ScreenReader::Control> ScreenReader::control(const QString& phrase)
+std::optional<ScreenReader::Control> ScreenReader::control(const QString& phrase, const std::optional<QColor>& colour)
 {
     for (const Control& c : controls()) {
+        if (colour && c.colour != *colour)
+            continue;
         const QStringList label = c.label.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const QStringList wanted = phrase.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (qsizetype i = 0; i + wanted.size() <= label.size(); ++i) {
@@ -389,6 +414,9 @@ QString ScreenReader::transcript()
     QStringList lines;
     for (const Word& word : words(Effort::Thorough))
         lines.append(QStringLiteral("  %1 at %2,%3").arg(word.text).arg(word.box.center().x()).arg(word.box.center().y()));
+    for (const Control& c : controls())
+        lines.append(QStringLiteral("  control %1 \"%2\" at %3,%4")
+                         .arg(c.colour.name(), c.label).arg(c.box.center().x()).arg(c.box.center().y()));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -35,8 +35,9 @@ public:
 
     const QImage& image() const { return m_image; }
 
-    // Every word read, from the page and from the controls' labels. Thorough adds
-    // a second, sparse reading of the page (read once, then kept).
+    // The words of the page: Quick reads it as blocks of text; Thorough adds a sparse
+    // reading, which finds scattered words (each read once, then kept). The labels of
+    // controls are not among them: a control is found by its colour, then its label.
     QList<Word> words(Effort effort = Effort::Quick);
     QList<Control> controls();
 
@@ -46,8 +47,9 @@ public:
     // `within` limits the search to a part of the screen.
     std::optional<QRect> find(const QString& phrase, Effort effort = Effort::Quick, const QRect& within = {});
     QList<QRect> findAll(const QString& phrase, Effort effort = Effort::Quick, const QRect& within = {});
-    // The control whose label holds `phrase`.
-    std::optional<Control> control(const QString& phrase);
+    // The control whose label holds `phrase` (and of `colour`, when given), the first
+    // from the top.
+    std::optional<Control> control(const QString& phrase, const std::optional<QColor>& colour = std::nullopt);
 
     // All words read, one line per word with its box: what a failure message shows.
     QString transcript();
@@ -65,5 +67,4 @@ private:
     std::optional<QList<Word>> m_quick;
     std::optional<QList<Word>> m_sparse;
     std::optional<QList<Control>> m_controls;
-    QList<Word> m_labelWords;
 };

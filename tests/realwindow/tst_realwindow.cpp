@@ -23,6 +23,9 @@ namespace {
 constexpr int windowScale = 2;
 // The accent of the application's buttons.
 const QColor accent(0xff, 0x47, 0x57);
+// The preview's Save and the finish screen's.
+const QColor previewSave(0x34, 0xc7, 0x59);
+const QColor finishSave(0xff, 0x6b, 0x81);
 // The defaults of an export: a 390 × 844 window at 3 pixels per point.
 const QSize exportedSize(1170, 2532);
 // The authors a new data folder starts with.
@@ -185,7 +188,8 @@ void RealWindowTest::startPost(const QString& look)
     }
     QVERIFY2(card, qPrintable(m_driver.failure()));
     m_driver.click(card->center());
-    SEE(QStringLiteral("Date and time"));
+    // Every look's editor has the counts.
+    SEE(QStringLiteral("LIKES"));
 }
 
 void RealWindowTest::finishPostEditor()
@@ -301,8 +305,8 @@ void RealWindowTest::aNewPostInEachLookIsSavedToTheAlbumAndListedAfterARelaunch(
     STEP(startPost(look));
     STEP(finishPostEditor());
     CLICK_CONTROL(QStringLiteral("Preview"));
-    // The preview keeps only Save and Cancel.
-    CLICK_CONTROL(QStringLiteral("Save"));
+    // The preview keeps only its green Save (a pin has a red one of its own) and Cancel.
+    QVERIFY2(m_driver.clickControl(QStringLiteral("Save"), previewSave), qPrintable(m_driver.failure()));
     SEE(QStringLiteral("Done!"));
     // The first visit to the finish screen asks for the album; Allow is the right-hand answer.
     SEE(QStringLiteral("Your Photos"));
@@ -314,7 +318,7 @@ void RealWindowTest::aNewPostInEachLookIsSavedToTheAlbumAndListedAfterARelaunch(
                    })->center());
     QVERIFY2(m_driver.waitUntilGone(QStringLiteral("Your Photos")), qPrintable(m_driver.failure()));
     QVERIFY(albumPictures().isEmpty());
-    CLICK_CONTROL(QStringLiteral("Save"));
+    QVERIFY2(m_driver.clickControl(QStringLiteral("Save"), finishSave), qPrintable(m_driver.failure()));
 
     QTRY_COMPARE_WITH_TIMEOUT(albumPictures().size(), 1, 15000);
     QImageReader picture(albumPictures().first());
@@ -324,11 +328,10 @@ void RealWindowTest::aNewPostInEachLookIsSavedToTheAlbumAndListedAfterARelaunch(
 
     // A new start lists the post by its look.
     STEP(relaunch());
-    SEE(QStringLiteral("New post"));
-    const std::optional<QRect> listed = m_driver.waitForText(look);
-    QVERIFY2(listed, qPrintable(m_driver.failure()));
-    QVERIFY2(listed->center().y() < m_driver.waitForText(QStringLiteral("New post"))->top(),
-             "the look is named in the list, above the New post button");
+    const std::optional<ScreenReader::Control> newPost = m_driver.waitForControl(QStringLiteral("New post"));
+    QVERIFY2(newPost, qPrintable(m_driver.failure()));
+    const std::optional<QRect> listed = m_driver.waitForText(look, QRect(0, 0, 800, newPost->box.top()));
+    QVERIFY2(listed, qPrintable(QStringLiteral("the look is not named in the list: %1").arg(m_driver.failure())));
 }
 
 void RealWindowTest::aCountTypedIntoItsPopupIsDrawnThereStoredAndShown_data()
