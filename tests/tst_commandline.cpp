@@ -4,9 +4,56 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+// A library of many plain posts, so that rendering it takes a while.
+bool writeLongLibrary(const QString& path, int posts)
+{
+    QJsonArray list;
+    for (int n = 0; n < posts; ++n)
+        list.append(QJsonObject { { "theme", "twitter" }, { "title", QString("Post %1").arg(n) }, { "text", "Hello" } });
+    const QJsonObject library { { "format", "zimble-library" }, { "version", 1 }, { "posts", list } };
+    return writeFileBytes(path, QJsonDocument(library).toJson(QJsonDocument::Compact));
+}
+
+// The whole listing of a folder, hidden entries included; empty when there is no folder.
+QStringList everythingIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Reads standard error until `text` shows there; what was read stays in `err`.
+bool waitForStandardError(QProcess& process, const QByteArray& text, QByteArray& err)
+{
+    process.setReadChannel(QProcess::StandardError);
+    while (!err.contains(text)) {
+        if (!process.waitForReadyRead(60000))
+            return false;
+        err += process.readAllStandardError();
+    }
+    return true;
+}
+
+// The environment of a run whose temporary folder is `temporary`.
+QProcessEnvironment environmentWithTemporaryFolder(const QString& runtimeDir, const QString& temporary)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+    env.insert(QStringLiteral("TMPDIR"), temporary);
+    return env;
+}
+
+} // namespace
 
 // Runs the application as a person would from a shell.
 class CommandLineTest : public QObject
@@ -316,6 +363,94 @@ private Q_SLOTS:
         const Run version = run({ "--version" });
         QCOMPARE(version.exitCode, 0);
         QVERIFY(version.out.startsWith(QLatin1String("zimble5 ")));
+    }
+
+    void anInterruptedRenderLeavesEverythingAsItWas_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("intoAFolderOfPictures");
+        const std::pair<const char*, int> signals[] { { "SIGINT", SIGINT }, { "SIGTERM", SIGTERM }, { "SIGHUP", SIGHUP } };
+        for (const auto& [name, signal] : signals) {
+            QTest::addRow("%s, into a new folder", name) << signal << false;
+            QTest::addRow("%s, over pictures", name) << signal << true;
+        }
+    }
+
+    void anInterruptedRenderLeavesEverythingAsItWas()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, intoAFolderOfPictures);
+        QTemporaryDir dir;
+        const QString library = dir.filePath("long.json");
+        QVERIFY(writeLongLibrary(library, 1000));
+        const QString temporary = dir.filePath("tmp");
+        QVERIFY(QDir().mkpath(temporary));
+        QString out = dir.filePath("made/pictures");
+        if (intoAFolderOfPictures) {
+            out = dir.filePath("pictures");
+            QVERIFY(QDir().mkpath(out));
+            QVERIFY(writeFileBytes(out + "/0001-twitter-post-0.png", "kept"));
+        }
+        const QStringList before = everythingIn(out);
+
+        QProcess render;
+        render.setProcessEnvironment(environmentWithTemporaryFolder(runtimeDir().path(), temporary));
+        render.start(QStringLiteral(ZIMBLE_BINARY), { "render", library, "--out", out, "--scale", "1", "--force" });
+        QByteArray err;
+        QVERIFY(waitForStandardError(render, "Rendering 2/1000", err));
+        QCOMPARE(::kill(pid_t(render.processId()), signal), 0);
+        QVERIFY(render.waitForFinished(60000));
+        err += render.readAllStandardError();
+
+        QCOMPARE(render.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(render.exitCode(), 128 + signal);
+        QVERIFY2(err.contains("nothing was written"), err.constData());
+        QCOMPARE(everythingIn(out), before);
+        if (intoAFolderOfPictures)
+            QCOMPARE(fileBytes(out + "/0001-twitter-post-0.png"), QByteArray("kept"));
+        else
+            QVERIFY(!QFileInfo::exists(dir.filePath("made")));
+        // No scratch store is left behind in the temporary folder.
+        QCOMPARE(everythingIn(temporary), QStringList());
+    }
+
+    void aLaterRenderSweepsWhatAKilledOneLeft()
+    {
+        QTemporaryDir dir;
+        const QString library = dir.filePath("long.json");
+        QVERIFY(writeLongLibrary(library, 1000));
+        const QString temporary = dir.filePath("tmp");
+        const QString out = dir.filePath("pictures");
+        QVERIFY(QDir().mkpath(temporary));
+        QVERIFY(QDir().mkpath(out));
+        // A picture being written by a run that is still alive (this one) is not its to sweep.
+        const QString living = QString(".009-twitter-other.png-zimble5-%1-AbCdEf").arg(QCoreApplication::applicationPid());
+        QVERIFY(writeFileBytes(out + "/" + living, "still being written"));
+        QVERIFY(writeFileBytes(out + "/notes.txt", "mine"));
+        const QProcessEnvironment env = environmentWithTemporaryFolder(runtimeDir().path(), temporary);
+
+        QProcess killed;
+        killed.setProcessEnvironment(env);
+        killed.start(QStringLiteral(ZIMBLE_BINARY), { "render", library, "--out", out, "--scale", "1" });
+        QVERIFY(killed.waitForStarted());
+        // Its hidden pictures show up beside the two files that were there.
+        QTRY_VERIFY_WITH_TIMEOUT(everythingIn(out).size() > 2, 60000);
+        killed.kill();
+        QVERIFY(killed.waitForFinished(60000));
+        QVERIFY(everythingIn(out).size() > 2);
+        QVERIFY(!everythingIn(temporary).isEmpty());
+
+        QProcess later;
+        later.setProcessEnvironment(env);
+        later.start(QStringLiteral(ZIMBLE_BINARY), { "render", example(), "--out", out, "--scale", "1" });
+        QVERIFY(later.waitForFinished(60000));
+        QCOMPARE(later.exitCode(), 0);
+        QStringList expected = filesIn(out).filter(QRegularExpression("^00[1-8]-.*\\.png$"));
+        QCOMPARE(expected.size(), 8);
+        expected << living << "notes.txt";
+        expected.sort();
+        QCOMPARE(everythingIn(out), expected);
+        QCOMPARE(everythingIn(temporary), QStringList());
     }
 };
 

@@ -3,10 +3,12 @@
 #include "Library/LibraryDocument.h"
 #include "Platform/Services/DiskSpace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QThread>
 
@@ -16,6 +18,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +39,25 @@ mode_t newFilePermissions()
         return mode_t(0666 & ~mask);
     }();
     return permissions;
+}
+
+// A picture being written is hidden beside its place under a name that says which
+// process writes it, so that a later run can tell the pictures of a killed run from
+// those of one still working: ".007-twitter-launch.png-zimble5-1234-a1B2c3".
+QString temporaryTemplate(const QString& fileName)
+{
+    return QStringLiteral(".%1-zimble5-%2-XXXXXX").arg(fileName).arg(QCoreApplication::applicationPid());
+}
+
+const QRegularExpression& temporaryName()
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.png-zimble5-(\\d+)-[A-Za-z0-9]{6}$"));
+    return pattern;
+}
+
+bool processIsAlive(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
 }
 
 QString systemError()
@@ -104,6 +126,16 @@ QString PictureFolder::fileName(int number, int largestNumber, ZBTheme theme, co
     return name + QStringLiteral(".png");
 }
 
+void PictureFolder::sweepAbandoned(const QString& folder)
+{
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = temporaryName().match(name);
+        if (match.hasMatch() && !processIsAlive(match.captured(1).toLongLong()))
+            QFile::remove(dir.filePath(name));
+    }
+}
+
 bool PictureFolder::makeFolder(const QString& folder, QString* error)
 {
     const QFileInfo info(folder);
@@ -139,7 +171,7 @@ bool PictureFolder::checkFree(const QStringList& paths, QString* error) const
 PictureFolder::Written PictureFolder::encode(const QImage& picture, const QString& path, mode_t permissions)
 {
     const QFileInfo info(path);
-    QTemporaryFile target(info.absoluteDir().filePath(QStringLiteral(".%1-XXXXXX").arg(info.fileName())));
+    QTemporaryFile target(info.absoluteDir().filePath(temporaryTemplate(info.fileName())));
     target.setAutoRemove(false);
     if (!target.open())
         return { {}, path, platform::DiskSpace::explainWriteFailure(path, target.errorString()) };

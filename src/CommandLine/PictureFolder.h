@@ -31,6 +31,8 @@ public:
     // the largest number of the run, its look and its title in plain letters.
     static QString fileName(int number, int largestNumber, ZBTheme theme, const std::optional<QString>& title);
 
+    // Removes the pictures that runs killed before they could clean up left hidden in `folder`.
+    static void sweepAbandoned(const QString& folder);
     // Creates the folder and any missing parents; a run that fails removes them again.
     bool makeFolder(const QString& folder, QString* error);
     // False and `error` naming the first file that is there already, unless the run replaces files.

@@ -1,9 +1,11 @@
 #include "CommandLine/Subcommands.h"
 
 #include "CommandLine/DataFolder.h"
+#include "CommandLine/InterruptGuard.h"
 #include "CommandLine/PictureFolder.h"
 #include "CommandLine/PostRenderer.h"
 #include "CommandLine/Progress.h"
+#include "CommandLine/ScratchFolder.h"
 #include "Library/LibraryImporter.h"
 #include "Library/LibraryReader.h"
 #include "Library/LibraryWriter.h"
@@ -14,10 +16,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -49,6 +51,13 @@ QString fileLabel(const QString& file)
     return file == QLatin1String("-") ? QStringLiteral("standard input") : file;
 }
 
+// A run stopped by a signal has undone its work by the time this is returned.
+int stopped(int signal)
+{
+    printLine(stderr, QStringLiteral("Stopped by %1: nothing was written.").arg(QString::fromLocal8Bit(strsignal(signal))));
+    return InterruptGuard::exitStatus(signal);
+}
+
 struct Picture
 {
     FakePtr fake;
@@ -57,11 +66,13 @@ struct Picture
 
 // Renders every post to its path; all of them are in place afterwards, or none.
 int renderPictures(const QList<Picture>& pictures, const SubcommandOptions& options, const QString& verb,
-                   PictureFolder& folder)
+                   PictureFolder& folder, InterruptGuard& interrupt)
 {
     QStringList paths;
     for (const Picture& picture : pictures)
         paths.append(picture.path);
+    if (!paths.isEmpty())
+        PictureFolder::sweepAbandoned(QFileInfo(paths.first()).absolutePath());
     QString error;
     if (!folder.checkFree(paths, &error))
         return fail(QStringLiteral("Nothing was written: %1.").arg(error));
@@ -70,12 +81,17 @@ int renderPictures(const QList<Picture>& pictures, const SubcommandOptions& opti
                               options.scale);
         Progress progress(verb, int(pictures.size()));
         for (qsizetype i = 0; i < pictures.size(); ++i) {
+            if (const int signal = interrupt.caughtSignal())
+                return stopped(signal);
             const Picture& picture = pictures.at(i);
             if (!folder.write(renderer.render(picture.fake), picture.path, &error))
                 return fail(QStringLiteral("Nothing was written: %1.").arg(error));
             progress.step(int(i + 1), QFileInfo(picture.path).fileName());
         }
     }
+    // Once the pictures go into place the run is as good as done: it finishes.
+    if (const int signal = interrupt.caughtSignal())
+        return stopped(signal);
     if (!folder.commit(&error))
         return fail(QStringLiteral("Nothing was written: %1.").arg(error));
     return Subcommands::ok;
@@ -103,13 +119,15 @@ int renderLibrary(const SubcommandOptions& options)
     const std::optional<LibraryDocument> document = LibraryReader::read(file, &error);
     if (!document)
         return fail(QStringLiteral("Cannot read %1: %2.").arg(label, error));
+    InterruptGuard interrupt;
     PictureFolder folder(options.force);
     if (!folder.makeFolder(options.out, &error))
         return fail(QStringLiteral("Nothing was written: %1.").arg(error));
 
     // The posts live in a store of their own for the length of the run, so that the
     // person's own store and data folder are never touched.
-    QTemporaryDir scratch;
+    ScratchFolder::sweepAbandoned();
+    ScratchFolder scratch;
     if (!scratch.isValid())
         return fail(QStringLiteral("Cannot make a temporary folder: %1.").arg(scratch.errorString()));
     platform::DataRoot::setPath(scratch.path());
@@ -122,9 +140,11 @@ int renderLibrary(const SubcommandOptions& options)
         = LibraryImporter::import(*document, ZBCoreData::shared().managedObjectContext(), &error);
     if (!imported)
         return fail(QStringLiteral("Cannot render %1: %2.").arg(label, error));
+    if (const int signal = interrupt.caughtSignal())
+        return stopped(signal);
 
     const int result = renderPictures(picturesInFolder(imported->posts, 1, options.out), options,
-                                      QStringLiteral("Rendering"), folder);
+                                      QStringLiteral("Rendering"), folder, interrupt);
     if (result == Subcommands::ok)
         printLine(stdout, QStringLiteral("Rendered %1 from %2 to %3.")
                               .arg(plural(imported->posts.size(), "post", "posts"), label, options.out));
@@ -133,6 +153,7 @@ int renderLibrary(const SubcommandOptions& options)
 
 int exportPosts(const SubcommandOptions& options)
 {
+    InterruptGuard interrupt;
     QString error;
     const std::unique_ptr<QLockFile> lock = DataFolder::open(options.dataDir, DataFolder::Store::mustExist, &error);
     if (!lock)
@@ -143,7 +164,7 @@ int exportPosts(const SubcommandOptions& options)
         if (!folder.makeFolder(options.out, &error))
             return fail(QStringLiteral("Nothing was written: %1.").arg(error));
         const int result = renderPictures(picturesInFolder(stored, 1, options.out), options,
-                                          QStringLiteral("Exporting"), folder);
+                                          QStringLiteral("Exporting"), folder, interrupt);
         if (result == Subcommands::ok)
             printLine(stdout, QStringLiteral("Exported %1 to %2.").arg(plural(stored.size(), "post", "posts"), options.out));
         return result;
@@ -158,7 +179,7 @@ int exportPosts(const SubcommandOptions& options)
     const QString path = QFileInfo(options.out).isDir()
         ? picturesInFolder({ fake }, options.post, options.out).first().path
         : options.out;
-    const int result = renderPictures({ { fake, path } }, options, QStringLiteral("Exporting"), folder);
+    const int result = renderPictures({ { fake, path } }, options, QStringLiteral("Exporting"), folder, interrupt);
     if (result == Subcommands::ok)
         printLine(stdout, QStringLiteral("Exported post %1 to %2.").arg(options.post).arg(path));
     return result;
