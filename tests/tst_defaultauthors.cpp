@@ -106,7 +106,7 @@ private Q_SLOTS:
         generateDefaultAuthors();
         // The three authors are saved together, after the store waited a moment for the lock.
         QCOMPARE(env.logLines().filter("Default data save error: database is locked").size(), 1);
-        QVERIFY(platform::UserDefaults::standard().boolForKey(generatedFlag));
+        QVERIFY(!platform::UserDefaults::standard().boolForKey(generatedFlag));
         QCOMPARE(Author::fetchAll(context).size(), 3);
 
         QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -115,6 +115,28 @@ private Q_SLOTS:
         ZBCoreData::resetForTesting();
         QCOMPARE(authorsInCreationOrder().size(), 3);
         QCOMPARE(authorsInCreationOrder().first()->name(), platform::localized("t_fake_author_t_1"));
+    }
+
+    void aFailedFirstSaveIsTriedAgainAtTheNextLaunch()
+    {
+        TestEnvironment env;
+        ZBCoreData::shared().managedObjectContext();
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(ZBCoreData::storePath()).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        generateDefaultAuthors();
+        QCOMPARE(env.logLines().filter("Default data save error").size(), 1);
+        QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+
+        // The process ends without another save; the next launch finds a store without them.
+        ZBCoreData::resetForTesting();
+        platform::UserDefaults::reset();
+        QVERIFY(authorsInCreationOrder().isEmpty());
+        ZBCoreData::resetForTesting();
+        generateDefaultAuthors();
+        QCOMPARE(authorsInCreationOrder().size(), 3);
+        QVERIFY(platform::UserDefaults::standard().boolForKey(generatedFlag));
     }
 
     void unusablePreferencesNeverAddTheAuthorsTwice()

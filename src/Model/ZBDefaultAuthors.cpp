@@ -40,7 +40,11 @@ void generateDefaultAuthors()
     // The three authors and the mark are written together, or not at all.
     context->setMetadata(generatedMark, QStringLiteral("1"));
     QString error;
-    if (!context->save(&error))
+    if (!context->save(&error)) {
+        // Left unmarked, so that the next launch tries again: a store without its
+        // mark never got the authors.
         platform::DebugLog::write(QStringLiteral("Default data save error: ") + error);
+        return;
+    }
     defaults.setBool(true, generatedFlag);
 }
