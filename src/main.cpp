@@ -10,18 +10,18 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageWriter>
 #include <QLocale>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <cmath>
 #include <cstdio>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -269,15 +269,29 @@ bool parseOptions(QCommandLineParser& parser, const QStringList& arguments, Opti
     return options.screenshot.isEmpty() || fitsInPicture(options, exitCode);
 }
 
-// Tried for real, before anything else is written: permissions alone do not tell
-// (a root user, a read-only mount, a special file system).
-bool screenshotTargetWritable(const QString& file)
+// Tried for real, before anything else is written, the way the screenshot will be
+// written: permissions alone do not tell (a root user, a read-only mount, a special
+// file system), nor does the folder tell whether a name is too long for it.
+bool screenshotTargetWritable(const QString& file, QString* reason)
 {
     const QFileInfo info(file);
-    if (info.exists() && !info.isFile())
+    if (info.exists() && !info.isFile()) {
+        *reason = QStringLiteral("it is not a file");
         return false;
-    QTemporaryFile probe(QDir(info.absolutePath()).filePath(QStringLiteral(".zimble5-XXXXXX")));
-    return probe.open();
+    }
+    // The picture is made without a name and linked to its name only when complete, so
+    // the name has to be checked on its own.
+    const long longestName = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    if (longestName > 0 && QFile::encodeName(info.fileName()).size() > longestName) {
+        *reason = QStringLiteral("the name is too long; this folder takes names of up to %1 bytes").arg(longestName);
+        return false;
+    }
+    QSaveFile probe(file);
+    if (!probe.open(QIODevice::WriteOnly)) {
+        *reason = probe.errorString();
+        return false;
+    }
+    return true; // never committed: the file is left as it was
 }
 
 int writeScreenshot(const QString& file, double scale)
@@ -323,8 +337,9 @@ int main(int argc, char* argv[])
     if (!options.subcommand.command.isEmpty())
         return Subcommands::run(options.subcommand);
 
-    if (!options.screenshot.isEmpty() && !screenshotTargetWritable(options.screenshot)) {
-        printLine(stderr, QStringLiteral("Cannot write the screenshot %1.").arg(options.screenshot));
+    QString reason;
+    if (!options.screenshot.isEmpty() && !screenshotTargetWritable(options.screenshot, &reason)) {
+        printLine(stderr, QStringLiteral("Cannot write the screenshot %1: %2.").arg(options.screenshot, reason));
         return failure;
     }
     QString error;

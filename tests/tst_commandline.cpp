@@ -414,6 +414,28 @@ private Q_SLOTS:
         QCOMPARE(everythingIn(temporary), QStringList());
     }
 
+
+    void aScreenshotNameTooLongIsRefusedBeforeAnythingIsWritten_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("a name one byte too long") << QString(252, 'a') + ".png";
+        QTest::newRow("a name far too long") << QString(1000, 'a') + ".png";
+        QTest::newRow("a folder name too long") << QString(300, 'b') + "/shot.png";
+    }
+
+    void aScreenshotNameTooLongIsRefusedBeforeAnythingIsWritten()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        const QString data = dir.filePath("data");
+        const Run result = run({ "--data-dir", data, "--screenshot", dir.filePath(target) });
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.err.trimmed().count('\n'), 0);
+        QVERIFY2(result.err.contains("too long"), qPrintable(result.err));
+        QVERIFY(!QFileInfo::exists(data));
+        QCOMPARE(everythingIn(dir.path()), QStringList());
+    }
+
     void aLaterRenderSweepsWhatAKilledOneLeft()
     {
         QTemporaryDir dir;
