@@ -112,6 +112,17 @@ QByteArray importThenWrite(const QByteArray& text)
     return LibraryWriter::write(ZBCoreData::shared().managedObjectContext());
 }
 
+// A picture that draws another file of the disk, wherever SECRET says it lies.
+const QByteArray svgShowingAFile
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="10" height="10">)"
+      R"(<image x="0" y="0" width="10" height="10" href="SECRET" xlink:href="SECRET"/></svg>)";
+
+// The smallest GIF: one transparent pixel.
+QByteArray gifPicture()
+{
+    return QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7");
+}
+
 QList<QByteArray> storedPictureFiles()
 {
     QList<QByteArray> files;
@@ -412,6 +423,61 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!parsed(text, &error));
         QVERIFY2(error.startsWith(expected), qPrintable(error));
+    }
+
+    void libraryPicturesArePngOrJpegByTheirContent_data()
+    {
+        // `source` is a data URL's type, or the name of a file beside the library.
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected"); // empty: the picture is taken
+        const QByteArray png = encodedPicture(sampleImage(QSize(10, 10), Qt::red), "PNG");
+        const QByteArray jpeg = encodedPicture(sampleImage(QSize(10, 10), Qt::red), "JPEG");
+        const QString notOurs = "is not a picture a library may hold: a PNG or a JPEG";
+        QTest::newRow("SVG in a data URL labelled PNG") << "image/png" << svgShowingAFile << notOurs;
+        QTest::newRow("SVG in a data URL labelled JPEG") << "image/jpeg" << svgShowingAFile << notOurs;
+        QTest::newRow("SVG file p.svg") << "p.svg" << svgShowingAFile << notOurs;
+        QTest::newRow("SVG file named p.png") << "p.png" << svgShowingAFile << notOurs;
+        QTest::newRow("GIF file") << "p.gif" << gifPicture() << notOurs;
+        QTest::newRow("GIF in a data URL labelled PNG") << "image/png" << gifPicture() << notOurs;
+        QTest::newRow("BMP in a data URL labelled PNG") << "image/png" << encodedPicture(sampleImage(QSize(4, 4), Qt::red), "BMP") << notOurs;
+        QTest::newRow("PNG labelled JPEG") << "image/jpeg" << png << "holds a PNG picture in a data URL labelled JPEG";
+        QTest::newRow("JPEG labelled PNG") << "image/png" << jpeg << "holds a JPEG picture in a data URL labelled PNG";
+        QTest::newRow("JPEG labelled image/jpg") << "image/jpg" << jpeg << "";
+        QTest::newRow("JPEG file named p.png") << "p.png" << jpeg << "";
+    }
+
+    void libraryPicturesArePngOrJpegByTheirContent()
+    {
+        QFETCH(QString, source);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        // A picture of the reader's own, outside the library's folder, that the library names.
+        QTemporaryDir dir;
+        const QString secret = dir.filePath("secret.png");
+        QVERIFY(writeFileBytes(secret, encodedPicture(sampleImage(QSize(10, 10), Qt::green), "PNG")));
+        bytes.replace("SECRET", QFile::encodeName(secret));
+        QVERIFY(QDir(dir.path()).mkdir("library"));
+        const QDir base(dir.filePath("library"));
+        QString picture = source;
+        if (source.startsWith("image/"))
+            picture = dataUrl(bytes, qPrintable(source));
+        else
+            QVERIFY(writeFileBytes(base.filePath(source), bytes));
+
+        const QByteArray text = QJsonDocument(QJsonObject { { "format", "zimble-library" },
+                                                            { "version", 1 },
+                                                            { "authors", QJsonArray { QJsonObject { { "avatar", picture } } } } })
+                                    .toJson();
+        QString error;
+        const std::optional<LibraryDocument> document = LibraryReader::parse(text, base, &error);
+        if (expected.isEmpty()) {
+            QVERIFY2(document, qPrintable(error));
+            QCOMPARE(QImage::fromData(*document->authors.first().avatar, "PNG").size(), QSize(10, 10));
+        } else {
+            QVERIFY(!document);
+            QCOMPARE(error, "authors[0].avatar: " + expected);
+        }
     }
 
     void aFailedRunLeavesThePictureFolderAsItWas()

@@ -53,8 +53,9 @@ struct CheckedPicture
 };
 
 // The bytes `source` names, a data URL or a file path relative to the library's folder
-// `base` (canonical); empty and `fault` when there are none.
-QByteArray pictureBytes(const QString& source, const QString& base, QString& fault)
+// `base` (canonical); empty and `fault` when there are none. A data URL's label gives
+// the format it promises in `labelled` ("png" or "jpeg"); a file promises nothing.
+QByteArray pictureBytes(const QString& source, const QString& base, QByteArray& labelled, QString& fault)
 {
     if (source.startsWith(QLatin1String("data:"))) {
         const qsizetype comma = source.indexOf(QLatin1Char(','));
@@ -64,8 +65,11 @@ QByteArray pictureBytes(const QString& source, const QString& base, QString& fau
             return {};
         }
         const QString type = header.chopped(7);
-        if (type != QLatin1String("image/png") && type != QLatin1String("image/jpeg")
-            && type != QLatin1String("image/jpg")) {
+        if (type == QLatin1String("image/png")) {
+            labelled = QByteArrayLiteral("png");
+        } else if (type == QLatin1String("image/jpeg") || type == QLatin1String("image/jpg")) {
+            labelled = QByteArrayLiteral("jpeg");
+        } else {
             fault = QStringLiteral("a data URL must hold a PNG or a JPEG picture");
             return {};
         }
@@ -102,14 +106,37 @@ QByteArray pictureBytes(const QString& source, const QString& base, QString& fau
     return file.readAll();
 }
 
+QString formatName(const QByteArray& format)
+{
+    return format == "png" ? QStringLiteral("PNG") : QStringLiteral("JPEG");
+}
+
+// The format the bytes are decoded as: PNG or JPEG by their first bytes, and the one a
+// data URL names. Other decoders never see a library's pictures: the SVG decoder, for
+// one, would read any file of the reader's that the picture names.
+QByteArray pictureFormat(const QByteArray& bytes, const QByteArray& labelled, QString& fault)
+{
+    const QByteArray format = platform::PictureFileReader::pngOrJpegFormat(bytes);
+    if (format.isEmpty())
+        fault = QStringLiteral("is not a picture a library may hold: a PNG or a JPEG");
+    else if (!labelled.isEmpty() && format != labelled)
+        fault = QStringLiteral("holds a %1 picture in a data URL labelled %2")
+                    .arg(formatName(format), formatName(labelled));
+    return fault.isEmpty() ? format : QByteArray();
+}
+
 // The photo picker's checks, on any thread.
 CheckedPicture checkPicture(const QString& source, const QString& base)
 {
     CheckedPicture checked;
-    const QByteArray bytes = pictureBytes(source, base, checked.fault);
+    QByteArray labelled;
+    const QByteArray bytes = pictureBytes(source, base, labelled, checked.fault);
     if (!checked.fault.isEmpty())
         return checked;
-    const platform::PictureFileReader::Result decoded = platform::PictureFileReader::readData(bytes);
+    const QByteArray format = pictureFormat(bytes, labelled, checked.fault);
+    if (!checked.fault.isEmpty())
+        return checked;
+    const platform::PictureFileReader::Result decoded = platform::PictureFileReader::readData(bytes, format);
     using Failure = platform::PictureFileReader::Failure;
     switch (decoded.failure) {
     case Failure::None:
@@ -127,7 +154,7 @@ CheckedPicture checkPicture(const QString& source, const QString& base)
         return checked;
     }
     // A PNG is kept as it is, so that a library written from a store gives the same files back.
-    if (decoded.format == "png") {
+    if (format == "png") {
         checked.png = bytes;
         return checked;
     }

@@ -71,24 +71,38 @@ QStringList PictureFileReader::nameFilters()
     return filters;
 }
 
+QByteArray PictureFileReader::pngOrJpegFormat(const QByteArray& bytes)
+{
+    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+    static const QByteArray jpegSignature("\xff\xd8\xff", 3);
+    if (bytes.startsWith(pngSignature))
+        return QByteArrayLiteral("png");
+    if (bytes.startsWith(jpegSignature))
+        return QByteArrayLiteral("jpeg");
+    return {};
+}
+
 PictureFileReader::Result PictureFileReader::read(const QString& path)
 {
+    // A file the person picked themselves: whatever format its content shows.
     QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
     return read(reader);
 }
 
-PictureFileReader::Result PictureFileReader::readData(const QByteArray& bytes)
+PictureFileReader::Result PictureFileReader::readData(const QByteArray& bytes, const QByteArray& format)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoDetectImageFormat(false);
     return read(reader);
 }
 
 PictureFileReader::Result PictureFileReader::read(QImageReader& reader)
 {
-    reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     reader.setAllocationLimit(int(maximumPixels * bytesPerPixel / bytesPerMegabyte) + allocationHeadroomMegabytes);
     if (!reader.canRead())

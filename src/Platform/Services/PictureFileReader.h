@@ -30,8 +30,13 @@ public:
     static constexpr int maximumSide = 32'767;
 
     static Result read(const QString& path);
-    // The same checks for a picture held in memory.
-    static Result readData(const QByteArray& bytes);
+    // The same checks for a picture held in memory, decoded only as `format` ("png",
+    // "jpeg"): no other decoder sees the bytes, whatever they hold. Some decoders (SVG)
+    // would read further files that the picture names.
+    static Result readData(const QByteArray& bytes, const QByteArray& format);
+    // "png" or "jpeg" when the bytes begin as a file of that format does; empty for
+    // anything else. Pictures from other people's files are taken in these two only.
+    static QByteArray pngOrJpegFormat(const QByteArray& bytes);
     // "*.png *.jpg …" for every format this machine's image plugins read.
     static QStringList nameFilters();
 
