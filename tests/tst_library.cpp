@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <limits>
@@ -478,6 +479,80 @@ private Q_SLOTS:
             QVERIFY(!document);
             QCOMPARE(error, "authors[0].avatar: " + expected);
         }
+    }
+
+    void aBackupTakesOnlyPlainPicturesFromThePictureFolder_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a link to a picture elsewhere") << "link to picture" << "is a link";
+        QTest::newRow("a link to a private file") << "link to text" << "is a link";
+        QTest::newRow("a link to nothing") << "dangling link" << "is a link";
+        QTest::newRow("a text file") << "text" << "is not a PNG or JPEG picture";
+        QTest::newRow("an SVG") << "svg" << "is not a PNG or JPEG picture";
+        QTest::newRow("a folder") << "folder" << "is not a plain file";
+        QTest::newRow("a pipe") << "pipe" << "is not a plain file";
+    }
+
+    void aBackupTakesOnlyPlainPicturesFromThePictureFolder()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        TestEnvironment environment;
+        QTemporaryDir elsewhere;
+        const QString picture = elsewhere.filePath("picture.png");
+        const QString text = elsewhere.filePath("shadow");
+        QVERIFY(writeFileBytes(picture, encodedPicture(sampleImage(QSize(8, 8), Qt::red), "PNG")));
+        QVERIFY(writeFileBytes(text, "root:$6$salt$hash:19000:0:99999:7:::\n"));
+
+        auto* context = ZBCoreData::shared().managedObjectContext();
+        FakePtr post = Fake::insert(context);
+        post->setThemeId(ZBTheme::twitter);
+        post->setImage(QStringLiteral("taken"));
+        QVERIFY(context->save());
+        const QString file = SwiftSandboxer::photosDirectory() + "/taken.png";
+        if (stored == "link to picture")
+            QVERIFY(QFile::link(picture, file));
+        else if (stored == "link to text")
+            QVERIFY(QFile::link(text, file));
+        else if (stored == "dangling link")
+            QVERIFY(QFile::link(elsewhere.filePath("gone.png"), file));
+        else if (stored == "text")
+            QVERIFY(writeFileBytes(file, fileBytes(text)));
+        else if (stored == "svg")
+            QVERIFY(writeFileBytes(file, QByteArray(svgShowingAFile).replace("SECRET", QFile::encodeName(picture))));
+        else if (stored == "folder")
+            QVERIFY(QDir().mkdir(file));
+        else if (stored == "pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+
+        const QString backup = elsewhere.filePath("backup.json");
+        QString error;
+        QVERIFY(!LibraryWriter::backup(context, backup, &error));
+        QCOMPARE(error, QStringLiteral("the stored picture %1 %2").arg(file, expected));
+        QVERIFY(!QFileInfo::exists(backup));
+    }
+
+    void aStoredJpegIsBackedUpAsTheJpegItIs()
+    {
+        TestEnvironment environment;
+        auto* context = ZBCoreData::shared().managedObjectContext();
+        FakePtr post = Fake::insert(context);
+        post->setThemeId(ZBTheme::twitter);
+        post->setImage(QStringLiteral("photo"));
+        QVERIFY(context->save());
+        const QByteArray jpeg = encodedPicture(sampleImage(QSize(12, 6), Qt::blue), "JPEG");
+        QVERIFY(writeFileBytes(SwiftSandboxer::photosDirectory() + "/photo.png", jpeg));
+
+        LibraryWriter::Summary summary;
+        const QByteArray backup = LibraryWriter::write(context, &summary);
+        QVERIFY2(summary.fault.isEmpty(), qPrintable(summary.fault));
+        const QString picture = QJsonDocument::fromJson(backup)["posts"][0]["picture"].toString();
+        QCOMPARE(picture, dataUrl(jpeg, "image/jpeg"));
+        QString error;
+        const std::optional<LibraryDocument> restored = parsed(backup, &error);
+        QVERIFY2(restored, qPrintable(error));
+        QCOMPARE(QImage::fromData(*restored->posts.first().picture, "PNG").size(), QSize(12, 6));
     }
 
     void aFailedRunLeavesThePictureFolderAsItWas()

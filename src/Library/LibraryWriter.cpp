@@ -7,6 +7,7 @@
 #include "Model/Fake.h"
 #include "Model/SwiftSandboxer.h"
 #include "Platform/Services/DiskSpace.h"
+#include "Platform/Services/PictureFileReader.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -172,14 +173,20 @@ private:
 
     void writePicture(const std::optional<QString>& name)
     {
-        const QByteArray png = name ? SwiftSandboxer::pngData(*name) : QByteArray();
-        if (png.isEmpty()) {
-            if (name)
+        QString refusal;
+        const QByteArray bytes = name ? SwiftSandboxer::pngData(*name, &refusal) : QByteArray();
+        if (!refusal.isEmpty() && m_summary.fault.isEmpty())
+            m_summary.fault = QStringLiteral("the stored picture ") + refusal;
+        if (bytes.isEmpty()) {
+            if (name && refusal.isEmpty())
                 m_summary.missingPictures.append(*name);
             return m_json.null();
         }
         ++m_summary.pictures;
-        m_json.string(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
+        // Labelled as what it holds: a reader takes a data URL only when the two agree.
+        const QByteArray format = platform::PictureFileReader::pngOrJpegFormat(bytes);
+        m_json.string(QStringLiteral("data:image/%1;base64,").arg(QLatin1String(format))
+                      + QString::fromLatin1(bytes.toBase64()));
     }
 
     void writeAuthorReference(const AuthorPtr& author)

@@ -26,7 +26,8 @@ public:
         // no file could name their look.
         int postsLeftOut = 0;
         // The first value no library reader would take back (a text over the length
-        // limit), with its place; empty when the whole store can be read back.
+        // limit), with its place, or a stored picture that is a link or no picture; empty
+        // when the whole store can be read back.
         QString fault;
     };
 

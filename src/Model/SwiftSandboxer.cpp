@@ -3,6 +3,7 @@
 #include "Platform/Services/DataRoot.h"
 #include "Platform/Services/DebugLog.h"
 #include "Platform/Services/DiskSpace.h"
+#include "Platform/Services/PictureFileReader.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,8 +12,14 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString folderName = QStringLiteral("Photos");
@@ -93,12 +100,36 @@ bool SwiftSandboxer::savePngData(const QByteArray& png, const QString& name, QSt
     return true;
 }
 
-QByteArray SwiftSandboxer::pngData(const QString& name)
+QByteArray SwiftSandboxer::pngData(const QString& name, QString* refusal)
 {
     if (!isValidName(name))
         return {};
-    QFile file(pathFor(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QString path = pathFor(name);
+    const auto refuse = [&](const QString& reason) {
+        if (refusal)
+            *refusal = path + QLatin1Char(' ') + reason;
+        return QByteArray();
+    };
+    // The link itself is refused, never followed; a pipe or device is not waited on.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int reason = errno;
+        if (reason == ENOENT)
+            return {};
+        return refuse(reason == ELOOP ? QStringLiteral("is a link") : QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(reason))));
+    }
+    QFile file;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return refuse(QStringLiteral("is not a plain file"));
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return refuse(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (platform::PictureFileReader::pngOrJpegFormat(bytes).isEmpty())
+        return refuse(QStringLiteral("is not a PNG or JPEG picture"));
+    return bytes;
 }
 
 QString SwiftSandboxer::pictureName(const QDateTime& moment)

@@ -18,8 +18,10 @@ public:
     // Writes a picture already encoded as PNG, as it is, atomically; false and
     // `error` when it cannot be written, in which case no file is left behind.
     static bool savePngData(const QByteArray& png, const QString& name, QString* error = nullptr);
-    // The stored file's bytes, as written; empty when there is none.
-    static QByteArray pngData(const QString& name);
+    // The stored file's bytes, as written; empty when there is none. A file that is a
+    // link, not a plain file or not a PNG or JPEG picture is not read: empty, and
+    // `refusal` says why (a copied data folder may link to any file of the reader's).
+    static QByteArray pngData(const QString& name, QString* refusal = nullptr);
     // The picture saved under the name; a null image when there is none or it cannot be decoded.
     static QImage loadImage(const QString& name);
     static bool imageExists(const QString& name);
