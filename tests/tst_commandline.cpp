@@ -436,6 +436,34 @@ private Q_SLOTS:
         QCOMPARE(everythingIn(dir.path()), QStringList());
     }
 
+    void aFullDiskIsNotTakenForAnotherCopy()
+    {
+        QTemporaryDir dir;
+        const QString disk = dir.filePath("disk");
+        QVERIFY(QDir().mkpath(disk));
+        const QString data = disk + "/data";
+        // A small disk of the run's own, filled up, in a mount namespace that ends with it.
+        const QString script = QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 1\n"
+                                              "dd if=/dev/zero of=\"$1/fill\" bs=4k 2>/dev/null\n"
+                                              "echo 'a full disk is ready' >&2\n"
+                                              "shift\n"
+                                              "exec \"$@\"\n");
+        QProcess process;
+        process.setProcessEnvironment(environmentWithTemporaryFolder(runtimeDir().path(), QDir::tempPath()));
+        process.start(QStringLiteral("unshare"), { "--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", disk,
+                                                   QStringLiteral(ZIMBLE_BINARY), "import", example(), "--data-dir", data });
+        if (!process.waitForStarted())
+            QSKIP("unshare is not installed: a full disk cannot be staged");
+        QVERIFY(process.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        if (!err.contains("a full disk is ready"))
+            QSKIP(qPrintable("A small disk cannot be mounted here: " + err.trimmed()));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(err.contains("The disk is full"), qPrintable(err));
+        QVERIFY2(err.contains(data + "/.zimble5.lock"), qPrintable(err));
+        QVERIFY2(!err.contains("in use"), qPrintable(err));
+    }
+
     void aLaterRenderSweepsWhatAKilledOneLeft()
     {
         QTemporaryDir dir;

@@ -2,9 +2,32 @@
 
 #include "Model/ZBCoreData.h"
 #include "Platform/Services/DataRoot.h"
+#include "Platform/Services/DiskSpace.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+namespace {
+// Only a lock held by a living copy means the folder is in use; a lock file that
+// cannot be made or written (a full disk, a read-only folder) is said as such.
+QString lockRefusal(QLockFile::LockError error, const QString& lockPath)
+{
+    switch (error) {
+    case QLockFile::LockFailedError:
+        return QStringLiteral("The data folder %1 is in use by another copy of the application.")
+            .arg(platform::DataRoot::path());
+    case QLockFile::PermissionError:
+        return QStringLiteral("Cannot use the data folder: the lock file %1 cannot be created there.").arg(lockPath);
+    case QLockFile::NoError:
+    case QLockFile::UnknownError:
+        break;
+    }
+    const QString cannotWrite = QStringLiteral("the lock file %1 cannot be written").arg(lockPath);
+    const QString explained = platform::DiskSpace::explainWriteFailure(lockPath, cannotWrite);
+    return explained == cannotWrite ? QStringLiteral("Cannot use the data folder: %1.").arg(cannotWrite)
+                                    : explained + QLatin1Char('.');
+}
+} // namespace
 
 std::unique_ptr<QLockFile> DataFolder::open(const QString& path, Store store, QString* error)
 {
@@ -19,10 +42,10 @@ std::unique_ptr<QLockFile> DataFolder::open(const QString& path, Store store, QS
         *error = QStringLiteral("Cannot use the data folder: %1.").arg(reason);
         return nullptr;
     }
-    auto lock = std::make_unique<QLockFile>(QDir(platform::DataRoot::path()).filePath(QStringLiteral(".zimble5.lock")));
+    const QString lockPath = QDir(platform::DataRoot::path()).filePath(QStringLiteral(".zimble5.lock"));
+    auto lock = std::make_unique<QLockFile>(lockPath);
     if (!lock->tryLock(0)) {
-        *error = QStringLiteral("The data folder %1 is in use by another copy of the application.")
-                     .arg(platform::DataRoot::path());
+        *error = lockRefusal(lock->error(), lockPath);
         return nullptr;
     }
     return lock;
