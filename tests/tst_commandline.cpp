@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 #include <csignal>
 
 namespace {
@@ -329,6 +331,53 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(backup), QByteArray("a good backup"));
         QVERIFY(!QFileInfo::exists(typo));
         QVERIFY(!QFileInfo::exists(dir.filePath("pictures")));
+    }
+
+    void aDamagedDataFolderIsNotBackedUp_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("a stored picture that is a link elsewhere") << "link";
+        QTest::newRow("a comment and its reply, each the other's parent") << "circle";
+    }
+
+    void aDamagedDataFolderIsNotBackedUp()
+    {
+        QFETCH(QString, damage);
+        QTemporaryDir dir;
+        const QString data = dir.filePath("data");
+        QCOMPARE(run({ "import", example(), "--data-dir", data }).exitCode, 0);
+        QString expected;
+        if (damage == "link") {
+            // What a copied data folder can hold: a link to a file of whoever backs it up.
+            const QString secret = dir.filePath("secret");
+            QVERIFY(writeFileBytes(secret, "a private key\n"));
+            const QString photos = data + "/Documents/Photos";
+            const QString stored = photos + '/' + filesIn(photos).first();
+            QVERIFY(QFile::remove(stored));
+            QVERIFY(QFile::link(secret, stored));
+            expected = stored + " is a link";
+        } else {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(data + "/group.brisko.zimble5/Zimble5.sqlite").constData(), &db), SQLITE_OK);
+            sqlite3_stmt* reply = nullptr;
+            QCOMPARE(sqlite3_prepare_v2(db, "SELECT id, parent FROM Comment WHERE parent IS NOT NULL ORDER BY id LIMIT 1", -1, &reply, nullptr),
+                     SQLITE_OK);
+            QCOMPARE(sqlite3_step(reply), SQLITE_ROW);
+            const qint64 replyNumber = sqlite3_column_int64(reply, 0);
+            const qint64 parentNumber = sqlite3_column_int64(reply, 1);
+            sqlite3_finalize(reply);
+            const QByteArray circle = QStringLiteral("UPDATE Comment SET parent = %1 WHERE id = %2").arg(replyNumber).arg(parentNumber).toUtf8();
+            QCOMPARE(sqlite3_exec(db, circle.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+            expected = QStringLiteral("comment records %1 and %2 are replies to each other").arg(parentNumber).arg(replyNumber);
+        }
+
+        const QString backup = dir.filePath("backup.json");
+        const Run refused = run({ "backup", backup, "--data-dir", data });
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains(expected), qPrintable(refused.err));
+        QVERIFY(refused.out.isEmpty());
+        QVERIFY(!QFileInfo::exists(backup));
     }
 
     void importingTheSameFileTwiceSaysSo()

@@ -124,6 +124,18 @@ QByteArray gifPicture()
     return QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7");
 }
 
+// Runs SQL on the store of the current data root behind the context's back, as damage
+// from outside would; the context is opened again on the changed file.
+bool damageStore(const QString& sql)
+{
+    ZBCoreData::resetForTesting();
+    sqlite3* db = nullptr;
+    const bool done = sqlite3_open(QFile::encodeName(ZBCoreData::storePath()).constData(), &db) == SQLITE_OK
+        && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_changes(db) > 0;
+    sqlite3_close(db);
+    return done;
+}
+
 QList<QByteArray> storedPictureFiles()
 {
     QList<QByteArray> files;
@@ -553,6 +565,52 @@ private Q_SLOTS:
         const std::optional<LibraryDocument> restored = parsed(backup, &error);
         QVERIFY2(restored, qPrintable(error));
         QCOMPARE(QImage::fromData(*restored->posts.first().picture, "PNG").size(), QSize(12, 6));
+    }
+
+    void aBackupRefusesRepliesInACircle_data()
+    {
+        // %1 is a comment on the post, %2 its reply and %3 the reply's reply.
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a comment its own parent, on its post")
+            << "UPDATE Comment SET parent = %1 WHERE id = %1" << "comment record %1 is a reply to itself";
+        QTest::newRow("a reply its own parent, off every post")
+            << "UPDATE Comment SET parent = %2 WHERE id = %2" << "comment record %2 is a reply to itself";
+        QTest::newRow("a comment and its reply, each the other's parent")
+            << "UPDATE Comment SET parent = %2 WHERE id = %1" << "comment records %1 and %2 are replies to each other";
+        QTest::newRow("three in a circle, off every post")
+            << "UPDATE Comment SET parent = %3, fake = NULL WHERE id = %1"
+            << "comment records %1, %2 and %3 are replies to one another in a circle";
+    }
+
+    void aBackupRefusesRepliesInACircle()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, expected);
+        TestEnvironment environment;
+        auto* context = ZBCoreData::shared().managedObjectContext();
+        FakePtr post = Fake::insert(context);
+        post->setThemeId(ZBTheme::twitter);
+        CommentPtr comment = Comment::insert(context);
+        post->addCommentsObject(comment);
+        CommentPtr reply = Comment::insert(context);
+        comment->addRepliesObject(reply);
+        CommentPtr replyToReply = Comment::insert(context);
+        reply->addRepliesObject(replyToReply);
+        QVERIFY(context->save());
+        const auto numbered = [&](QString text) {
+            return text.replace("%1", QString::number(comment->recordNumber()))
+                .replace("%2", QString::number(reply->recordNumber()))
+                .replace("%3", QString::number(replyToReply->recordNumber()));
+        };
+        QVERIFY(damageStore(numbered(damage)));
+
+        QTemporaryDir dir;
+        const QString backup = dir.filePath("backup.json");
+        QString error;
+        QVERIFY(!LibraryWriter::backup(ZBCoreData::shared().managedObjectContext(), backup, &error));
+        QCOMPARE(error, "the store is damaged: " + numbered(expected));
+        QVERIFY(!QFileInfo::exists(backup));
     }
 
     void aFailedRunLeavesThePictureFolderAsItWas()

@@ -130,6 +130,46 @@ QString idFor(const std::optional<QString>& name, QSet<QString>& used)
     return id;
 }
 
+// The record numbers of the first comments found whose chain of parents comes back
+// round to them, smallest first; empty when every chain ends. Each comment is followed
+// once: a chain that reaches one already known to end ends too.
+QList<qint64> firstReplyCircle(const QList<CommentPtr>& comments)
+{
+    QSet<const platform::store::ManagedObject*> ending;
+    for (const CommentPtr& start : comments) {
+        QList<std::shared_ptr<platform::store::ManagedObject>> chain;
+        QSet<const platform::store::ManagedObject*> onChain;
+        for (std::shared_ptr<platform::store::ManagedObject> link = start; link && !ending.contains(link.get());
+             link = link->object(QStringLiteral("parent"))) {
+            if (onChain.contains(link.get())) {
+                QList<qint64> circle;
+                for (auto member = chain.begin() + chain.indexOf(link); member != chain.end(); ++member)
+                    circle.append(std::static_pointer_cast<Comment>(*member)->recordNumber());
+                std::sort(circle.begin(), circle.end());
+                return circle;
+            }
+            onChain.insert(link.get());
+            chain.append(link);
+        }
+        for (const auto& member : chain)
+            ending.insert(member.get());
+    }
+    return {};
+}
+
+QString replyCircleFault(const QList<qint64>& circle)
+{
+    if (circle.size() == 1)
+        return QStringLiteral("the store is damaged: comment record %1 is a reply to itself").arg(circle.first());
+    QStringList numbers;
+    for (qint64 number : circle)
+        numbers.append(QString::number(number));
+    const QString last = numbers.takeLast();
+    return QStringLiteral("the store is damaged: comment records %1 and %2 are replies to %3")
+        .arg(numbers.join(QStringLiteral(", ")), last,
+             circle.size() == 2 ? QStringLiteral("each other") : QStringLiteral("one another in a circle"));
+}
+
 // Every list in the order its records were made, which import keeps: the comment
 // editor lists replies in it, and the screens sort comments by date from it.
 class StoreWriter
@@ -138,8 +178,16 @@ public:
     StoreWriter(platform::store::ManagedObjectContext* context, LibraryWriter::Summary& summary)
         : m_context(context), m_summary(summary) { }
 
+    // Empty when the comments cannot be walked; the summary's fault says why.
     QByteArray write()
     {
+        // A reply that is its own ancestor would be written forever under its post, or
+        // be lost with its replies off every post.
+        const QList<qint64> circle = firstReplyCircle(ZBRecord::inRecordOrder(Comment::fetchAll(m_context)));
+        if (!circle.isEmpty()) {
+            m_summary.fault = replyCircleFault(circle);
+            return {};
+        }
         m_json.beginObject();
         m_json.key("format");
         m_json.string(LibraryDocument::formatName);

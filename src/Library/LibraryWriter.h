@@ -26,12 +26,13 @@ public:
         // no file could name their look.
         int postsLeftOut = 0;
         // The first value no library reader would take back (a text over the length
-        // limit), with its place, or a stored picture that is a link or no picture; empty
-        // when the whole store can be read back.
+        // limit), with its place, a stored picture that is a link or no picture, or
+        // replies that are their own ancestors; empty when the whole store can be read back.
         QString fault;
     };
 
-    // The library text of the store.
+    // The library text of the store; empty when its comments are replies to one another
+    // in a circle, which no file could hold.
     static QByteArray write(platform::store::ManagedObjectContext* context, Summary* summary = nullptr);
     // Writes it to `path` under a temporary name renamed into place when complete,
     // so that a failure leaves whatever was at `path` as it was. A store that could not
