@@ -6,6 +6,8 @@
 #include "Platform/Services/Queues.h"
 #include "Platform/Services/UserDefaults.h"
 
+#include <QDir>
+#include <QFile>
 #include <QtTest>
 
 class ServicesTest : public QObject
@@ -23,6 +25,21 @@ private Q_SLOTS:
         QVERIFY(platform::UserDefaults::standard().boolForKey("flag"));
         QCOMPARE(platform::UserDefaults::standard().integerForKey("count"), 4);
         QVERIFY(QFile::exists(env.root() + "/Preferences/defaults.ini"));
+    }
+
+    void defaultsWrittenOverADamagedFileAreNotReportedAsLost()
+    {
+        TestEnvironment env;
+        QVERIFY(QDir().mkpath(env.root() + "/Preferences"));
+        QFile damaged(env.root() + "/Preferences/defaults.ini");
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("[General\nflag\n\xff\xfe=\n");
+        damaged.close();
+        platform::UserDefaults::reset();
+        platform::UserDefaults::standard().setBool(true, "flag");
+        platform::UserDefaults::reset();
+        QVERIFY(platform::UserDefaults::standard().boolForKey("flag"));
+        QCOMPARE(env.logLines().filter("The settings cannot be written"), QStringList());
     }
 
     void localizedTextsAndMissingKeys()

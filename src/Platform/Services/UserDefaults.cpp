@@ -82,8 +82,9 @@ void UserDefaults::removeObject(const QString& key)
 void UserDefaults::sync()
 {
     m_settings->sync();
-    // A value that did not reach the file is gone at the next start: say so.
-    if (m_settings->status() != QSettings::NoError)
+    // A value that did not reach the file is gone at the next start: say so. A file
+    // that was damaged when read (a format error) has just been written whole again.
+    if (m_settings->status() == QSettings::AccessError)
         DebugLog::write(QStringLiteral("The settings cannot be written to %1")
                             .arg(DiskSpace::explainWriteFailure(m_settings->fileName(), m_settings->fileName())));
 }
