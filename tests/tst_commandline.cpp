@@ -55,6 +55,31 @@ QProcessEnvironment environmentWithTemporaryFolder(const QString& runtimeDir, co
     return env;
 }
 
+// Runs `command` in a mount namespace of its own where `setup` (a shell script given
+// the mount point as $1) has mounted a small file system; nothing is left mounted after.
+// `staged` is false when this machine lets no such file system be mounted.
+struct MountedRun
+{
+    bool staged = false;
+    int exitCode = -1;
+    QString err;
+};
+
+MountedRun runOnAMount(const QString& setup, const QString& mountPoint, const QStringList& command,
+                       const QProcessEnvironment& env)
+{
+    const QString ready = QStringLiteral("the file system is ready");
+    const QString script = setup + QStringLiteral("\necho '%1' >&2\nshift\nexec \"$@\"\n").arg(ready);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("unshare"),
+                  QStringList { "--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", mountPoint } + command);
+    if (!process.waitForStarted() || !process.waitForFinished(60000))
+        return {};
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    return { err.contains(ready), process.exitCode(), err };
+}
+
 } // namespace
 
 // Runs the application as a person would from a shell.
@@ -491,26 +516,54 @@ private Q_SLOTS:
         const QString disk = dir.filePath("disk");
         QVERIFY(QDir().mkpath(disk));
         const QString data = disk + "/data";
-        // A small disk of the run's own, filled up, in a mount namespace that ends with it.
-        const QString script = QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 1\n"
-                                              "dd if=/dev/zero of=\"$1/fill\" bs=4k 2>/dev/null\n"
-                                              "echo 'a full disk is ready' >&2\n"
-                                              "shift\n"
-                                              "exec \"$@\"\n");
-        QProcess process;
-        process.setProcessEnvironment(environmentWithTemporaryFolder(runtimeDir().path(), QDir::tempPath()));
-        process.start(QStringLiteral("unshare"), { "--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", disk,
-                                                   QStringLiteral(ZIMBLE_BINARY), "import", example(), "--data-dir", data });
-        if (!process.waitForStarted())
-            QSKIP("unshare is not installed: a full disk cannot be staged");
-        QVERIFY(process.waitForFinished(60000));
-        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
-        if (!err.contains("a full disk is ready"))
-            QSKIP(qPrintable("A small disk cannot be mounted here: " + err.trimmed()));
-        QCOMPARE(process.exitCode(), 1);
-        QVERIFY2(err.contains("The disk is full"), qPrintable(err));
-        QVERIFY2(err.contains(data + "/.zimble5.lock"), qPrintable(err));
-        QVERIFY2(!err.contains("in use"), qPrintable(err));
+        const MountedRun result = runOnAMount(
+            QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 1\n"
+                           "dd if=/dev/zero of=\"$1/fill\" bs=4k 2>/dev/null"),
+            disk, { QStringLiteral(ZIMBLE_BINARY), "import", example(), "--data-dir", data },
+            environmentWithTemporaryFolder(runtimeDir().path(), QDir::tempPath()));
+        if (!result.staged)
+            QSKIP(qPrintable("A small disk cannot be mounted here: " + result.err.trimmed()));
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains("The disk is full"), qPrintable(result.err));
+        QVERIFY2(result.err.contains(data + "/.zimble5.lock"), qPrintable(result.err));
+        QVERIFY2(!result.err.contains("in use"), qPrintable(result.err));
+    }
+
+    void aPlaceThatCannotBeWrittenIsNamed_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("render into a read-only folder") << "render";
+        QTest::newRow("export --post into a missing folder") << "export";
+    }
+
+    void aPlaceThatCannotBeWrittenIsNamed()
+    {
+        QFETCH(QString, command);
+        QTemporaryDir dir;
+        const QString data = dir.filePath("data");
+        QString expected;
+        int exitCode = -1;
+        QString err;
+        if (command == "render") {
+            const QString out = dir.filePath("read-only");
+            QVERIFY(QDir().mkpath(out));
+            const MountedRun result = runOnAMount(QStringLiteral("mount -t tmpfs -o ro,size=1m tmpfs \"$1\" || exit 1"), out,
+                                                  { QStringLiteral(ZIMBLE_BINARY), "render", example(), "--out", out, "--scale", "1" },
+                                                  environmentWithTemporaryFolder(runtimeDir().path(), QDir::tempPath()));
+            if (!result.staged)
+                QSKIP(qPrintable("A read-only folder cannot be mounted here: " + result.err.trimmed()));
+            expected = out + "/001-facebook-launch-day-on-facebook.png";
+            exitCode = result.exitCode;
+            err = result.err;
+        } else {
+            QCOMPARE(run({ "import", example(), "--data-dir", data }).exitCode, 0);
+            expected = dir.filePath("missing/post.png");
+            const Run result = run({ "export", "--post", "1", "--out", expected, "--scale", "1", "--data-dir", data });
+            exitCode = result.exitCode;
+            err = result.err;
+        }
+        QCOMPARE(exitCode, 1);
+        QVERIFY2(err.contains("Nothing was written: cannot write " + expected), qPrintable(err));
     }
 
     void aLaterRenderSweepsWhatAKilledOneLeft()

@@ -173,14 +173,16 @@ PictureFolder::Written PictureFolder::encode(const QImage& picture, const QStrin
     const QFileInfo info(path);
     QTemporaryFile target(info.absoluteDir().filePath(temporaryTemplate(info.fileName())));
     target.setAutoRemove(false);
+    // The system's words alone ("Read-only file system") would not say where.
+    const auto cannotWrite = [&path](const QString& reason) {
+        return platform::DiskSpace::explainWriteFailure(path, QStringLiteral("cannot write %1: %2").arg(path, reason));
+    };
     if (!target.open())
-        return { {}, path, platform::DiskSpace::explainWriteFailure(path, target.errorString()) };
+        return { {}, path, cannotWrite(target.errorString()) };
     QImageWriter writer(&target, "png");
-    if (!writer.write(picture) || !target.flush()) {
+    if (!writer.write(picture) || !target.flush())
         return { target.fileName(), path,
-                 platform::DiskSpace::explainWriteFailure(
-                     path, writer.error() != QImageWriter::UnknownError ? writer.errorString() : target.errorString()) };
-    }
+                 cannotWrite(writer.error() != QImageWriter::UnknownError ? writer.errorString() : target.errorString()) };
     target.close();
     // Pictures are for sharing: the permissions of any new file, not a temporary file's own.
     ::chmod(QFile::encodeName(target.fileName()).constData(), permissions);
