@@ -566,6 +566,25 @@ private Q_SLOTS:
         QVERIFY2(err.contains("Nothing was written: cannot write " + expected), qPrintable(err));
     }
 
+    void aRefusedStoreLeavesNoLockBehind()
+    {
+        QTemporaryDir dir;
+        const QString data = dir.filePath("data");
+        QCOMPARE(run({ "import", example(), "--data-dir", data }).exitCode, 0);
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(data + "/group.brisko.zimble5/Zimble5.sqlite").constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "PRAGMA user_version=99", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        for (const QStringList& arguments : { QStringList { "export", "--all", "--out", dir.filePath("pictures") },
+                                              QStringList { "backup", dir.filePath("backup.json") },
+                                              QStringList { "--screenshot", dir.filePath("shot.png") } }) {
+            const Run refused = run(arguments + QStringList { "--data-dir", data });
+            QCOMPARE(refused.exitCode, 1);
+            QVERIFY2(refused.err.contains("version 99"), qPrintable(refused.err));
+            QVERIFY2(!QFileInfo::exists(data + "/.zimble5.lock"), qPrintable(arguments.first()));
+        }
+    }
+
     void aLaterRenderSweepsWhatAKilledOneLeft()
     {
         QTemporaryDir dir;

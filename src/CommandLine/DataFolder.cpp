@@ -48,5 +48,14 @@ std::unique_ptr<QLockFile> DataFolder::open(const QString& path, Store store, QS
         *error = lockRefusal(lock->error(), lockPath);
         return nullptr;
     }
+    // A store that cannot be opened ends the process where it is first used, with no
+    // chance to remove the lock file: it is tried here, while the lock can still go.
+    if (QFileInfo::exists(ZBCoreData::storePath())) {
+        QString reason;
+        if (!ZBCoreData::openContext(ZBCoreData::storePath(), &reason)) {
+            *error = QStringLiteral("Cannot open the store %1: %2.").arg(ZBCoreData::storePath(), reason);
+            return nullptr;
+        }
+    }
     return lock;
 }

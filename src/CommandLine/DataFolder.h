@@ -14,6 +14,7 @@ public:
 
     // Makes `path` (the user's own data folder when empty) the data folder, checks that
     // it can be written and takes its lock; nullptr and `error` when one of them fails,
-    // or when the store must exist and does not (nothing is created then).
+    // when the store must exist and does not (nothing is created then), or when the
+    // store there cannot be opened (the lock is removed again).
     static std::unique_ptr<QLockFile> open(const QString& path, Store store, QString* error);
 };
