@@ -10,7 +10,8 @@
 
 namespace {
 
-// Tesseract's page layouts: 3 finds blocks of text, 11 scattered words in any order.
+// Tesseract's page layouts: 3 finds blocks of text, 11 scattered words in any order,
+// 6 takes the picture as one block of lines (the stacked labels of the controls).
 constexpr int pageLayoutAuto = 3;
 constexpr int pageLayoutSparse = 11;
 constexpr int pageLayoutBlock = 6;
@@ -34,9 +35,13 @@ constexpr int controlMinimumSide = 36;
 constexpr int controlMaximumHeight = 200;
 constexpr double controlMinimumFill = 0.55;
 constexpr int controlPadding = 16;
+// How far (summed over red, green and blue) a pixel of a control is from its colour to
+// be part of the label on it.
+constexpr int labelContrast = 150;
 // How far a patch's colour must reach right and down from where it starts.
 constexpr int flatSpan = 4;
 
+// Sums of a value over any rectangle of the picture, each in constant time.
 struct Integral
 {
     int width, height;
@@ -326,7 +331,7 @@ QList<ScreenReader::Control> ScreenReader::controls()
                 const QRgb p = pixel(c.box.left() + x, c.box.top() + y);
                 const int distance = std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground))
                     + std::abs(qBlue(p) - qBlue(ground));
-                out[x] = distance > 150 ? 0 : 255;
+                out[x] = distance > labelContrast ? 0 : 255;
             }
         }
         top += c.box.height() + 2 * controlPadding;

@@ -308,7 +308,9 @@ void RealWindowTest::aNewPostInEachLookIsSavedToTheAlbumAndListedAfterARelaunch(
     // The preview keeps only its green Save (a pin has a red one of its own) and Cancel.
     QVERIFY2(m_driver.clickControl(QStringLiteral("Save"), previewSave), qPrintable(m_driver.failure()));
     SEE(QStringLiteral("Done!"));
-    // The first visit to the finish screen asks for the album; Allow is the right-hand answer.
+    QVERIFY(albumPictures().isEmpty());
+    QVERIFY2(m_driver.clickControl(QStringLiteral("Save"), finishSave), qPrintable(m_driver.failure()));
+    // The first save asks for the album; Allow is the right-hand answer, and the save goes on.
     SEE(QStringLiteral("Your Photos"));
     QList<QRect> answers = m_driver.look().findAll(QStringLiteral("Allow"));
     QVERIFY2(answers.size() == 2, qPrintable(QStringLiteral("expected Don't Allow and Allow, read:\n%1")
@@ -317,8 +319,6 @@ void RealWindowTest::aNewPostInEachLookIsSavedToTheAlbumAndListedAfterARelaunch(
                        return a.center().x() < b.center().x();
                    })->center());
     QVERIFY2(m_driver.waitUntilGone(QStringLiteral("Your Photos")), qPrintable(m_driver.failure()));
-    QVERIFY(albumPictures().isEmpty());
-    QVERIFY2(m_driver.clickControl(QStringLiteral("Save"), finishSave), qPrintable(m_driver.failure()));
 
     QTRY_COMPARE_WITH_TIMEOUT(albumPictures().size(), 1, 15000);
     QImageReader picture(albumPictures().first());
