@@ -7,6 +7,9 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
 
 // Big enough for the phone window at twice its size (780 × 1688 pixels).
@@ -51,6 +54,12 @@ QImage fromWindowDump(const QByteArray& dump)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// The server and the application end with the test, even one killed at a timeout.
+void endWithTheTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
 } // namespace
 
 ScreenDriver::ScreenDriver() = default;
@@ -79,6 +88,7 @@ bool ScreenDriver::startServer(QString* error)
 {
     m_server = std::make_unique<QProcess>();
     m_server->setProcessChannelMode(QProcess::SeparateChannels);
+    endWithTheTest(*m_server);
     // -displayfd: the server picks a free display number and writes it on standard output.
     m_server->start(QStringLiteral("Xvfb"), { QStringLiteral("-displayfd"), QStringLiteral("1"),
                                               QStringLiteral("-screen"), QStringLiteral("0"), serverScreen,
@@ -114,6 +124,7 @@ bool ScreenDriver::launch(const QString& binary, const QString& dataDir, int sca
     environment.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
     environment.remove(QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR"));
     m_application->setProcessEnvironment(environment);
+    endWithTheTest(*m_application);
     m_application->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_application->setStandardOutputFile(QProcess::nullDevice());
     m_application->start(binary, { QStringLiteral("--data-dir"), dataDir });
