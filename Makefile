@@ -40,13 +40,14 @@ run: build
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
-# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in a build of their own.
+# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in a build of their own;
+# the real-window suite runs once, in `make test`: its waits are set for a program at full speed.
 test-sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZIMBLE_SANITIZE=ON > /dev/null
 	@cmake --build $(SANITIZE_DIR)
 	@cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
 		ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		ctest --output-on-failure
+		ctest --output-on-failure -E tst_realwindow
 
 bench: build
 	@$(BUILD_DIR)/bench/bench_store
