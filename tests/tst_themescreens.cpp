@@ -411,6 +411,55 @@ private Q_SLOTS:
                  QStringLiteral("original sound - ") + localized("t_no_title").remove(QLatin1Char(' ')));
     }
 
+    void aPostOfManyCommentsBuildsOnlyTheCellsTheWindowShows_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("facebook") << int(ZBTheme::facebook);
+        QTest::newRow("twitter") << int(ZBTheme::twitter);
+        QTest::newRow("tiktok comments") << int(ZBTheme::tikTokAlt);
+        QTest::newRow("pinterest") << int(ZBTheme::pinterest);
+    }
+
+    void aPostOfManyCommentsBuildsOnlyTheCellsTheWindowShows()
+    {
+        QFETCH(int, theme);
+        Stage stage;
+        constexpr int count = 5'000;
+        FakePtr fake = stage.post(*ZBTheme::fromRawValue(theme), 0, 0, count);
+        for (int i = 0; i < count; ++i) {
+            CommentPtr comment = Comment::insert(stage.context());
+            comment->setText(QStringLiteral("Comment %1").arg(i));
+            comment->setTimestamp(1'710'517'600 + i);
+            fake->addCommentsObject(comment);
+        }
+        fake->saveContext();
+        ZBFakeVC* screen = stage.open(fake);
+        QVERIFY(screen);
+        platform::TableView* table = screen->tableView;
+        QCOMPARE(table->numberOfRows(0), count);
+
+        // Cells are built until the window is full, and no further.
+        const auto builtCells = [table] { return table->findChildren<ZBCellComment*>().size(); };
+        const auto fitOnScreen = [&] {
+            double shortest = stage.phone.window.height();
+            for (TableViewCell* cell : table->visibleCells())
+                shortest = std::min<double>(shortest, cell->height());
+            return int(stage.phone.window.height() / std::max(1.0, shortest)) + 2;
+        };
+        QVERIFY(builtCells() > 0);
+        QVERIFY2(builtCells() <= fitOnScreen(), qPrintable(QStringLiteral("%1 cells").arg(builtCells())));
+
+        // Scrolling the screen down brings the cells of the rows that come into the window.
+        screen->scrollView->setContentOffset(QPointF(0, 4'000));
+        stage.settle();
+        const QPoint middle = table->mapFrom(&stage.phone.window, stage.phone.window.rect().center());
+        const std::optional<IndexPath> shown = table->indexPathForRowAt(middle);
+        QVERIFY(shown && shown->row > 40);
+        QVERIFY(qobject_cast<ZBCellComment*>(table->cellForRow(*shown)));
+        QVERIFY(table->cellForRow(*shown)->isVisible());
+        QVERIFY(builtCells() <= 2 * fitOnScreen());
+    }
+
     void tikTokCommentsSheetCountsItsComments_data()
     {
         QTest::addColumn<qint32>("count");

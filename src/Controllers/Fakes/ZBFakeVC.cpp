@@ -136,6 +136,8 @@ void ZBFakeVC::viewDidLoad()
         tableView->setEstimatedRowHeight(estimatedCommentHeight);
         tableView->setBackgroundColour(Qt::white);
         tableView->setScrollEnabled(false);
+        // The picture shows a screenful of comments however many the post has.
+        tableView->setLimitedToWindow(true);
         tableView->registerCell(placeholderCellIdentifier, [] {
             // The message lies on the table's own colour, which a dark look keeps dark.
             auto* placeholder = new ZBCellText;

@@ -131,13 +131,21 @@ void TableView::rowHeightFor(const IndexPath& indexPath, double& height, Height&
     state = Height::Estimated;
 }
 
-void TableView::loadSection(int section, Section& info)
+void TableView::loadSection(int section, Section& info, const Section* previous)
 {
     const int rows = std::max(0, dataSource()->numberOfRowsInSection(this, section));
     info.heights.assign(size_t(rows), 0);
     info.states.assign(size_t(rows), Height::Estimated);
     for (int row = 0; row < rows; ++row)
         rowHeightFor(IndexPath::forRow(row, section), info.heights[size_t(row)], info.states[size_t(row)]);
+    if (previous && m_limitedToWindow) {
+        // Rows measured before are estimated at what they measured: a reload that brings
+        // the same rows keeps the table as tall as it was, though it measures only a few.
+        const size_t kept = std::min(info.heights.size(), previous->heights.size());
+        for (size_t row = 0; row < kept; ++row)
+            if (info.states[row] == Height::Estimated && previous->states[row] == Height::Measured)
+                info.heights[row] = previous->heights[row];
+    }
     loadSupplementaryViews(section, info);
 }
 
@@ -219,14 +227,14 @@ void TableView::reloadData()
     QList<QPointer<QWidget>> oldViews;
     for (const Section& info : m_sections)
         oldViews << info.headerView << info.footerView;
-    m_sections.clear();
+    const std::vector<Section> previous = std::exchange(m_sections, {});
     m_selected.reset();
     m_pressed.reset();
 
     if (TableViewDataSource* source = dataSource()) {
         m_sections.resize(size_t(std::max(0, source->numberOfSections(this))));
         for (size_t section = 0; section < m_sections.size(); ++section)
-            loadSection(int(section), m_sections[section]);
+            loadSection(int(section), m_sections[section], section < previous.size() ? &previous[section] : nullptr);
     }
     QSet<QWidget*> kept;
     for (const Section& info : m_sections)
@@ -401,10 +409,17 @@ void TableView::layoutContent()
             invalidateAutomaticHeights();
             m_measuredWidth = width;
         }
-        const bool everything = !isScrollEnabled();
+        const bool scrolls = isScrollEnabled();
+        const bool everything = !scrolls && !m_limitedToWindow;
         QPointF offset = contentOffset();
         double top = everything ? -std::numeric_limits<double>::infinity() : offset.y();
         double bottom = everything ? std::numeric_limits<double>::infinity() : offset.y() + height();
+        if (!scrolls && m_limitedToWindow) {
+            watchAncestors();
+            const auto [bandTop, bandBottom] = bandInWindow();
+            top = offset.y() + bandTop;
+            bottom = offset.y() + bandBottom;
+        }
 
         // Rows that left the screen give their cells back first, for the rows coming on.
         for (auto it = m_visible.begin(); it != m_visible.end();) {
@@ -452,7 +467,7 @@ void TableView::layoutContent()
                 info.heights[size_t(row)] = measured;
                 info.states[size_t(row)] = Height::Measured;
                 m_index.setHeight(slot, measured);
-                if (!everything && start < top && measured != old) {
+                if (scrolls && start < top && measured != old) {
                     // A row measured as it comes on at the top must not push the rows below it.
                     offset.ry() += measured - old;
                     top += measured - old;
@@ -483,6 +498,74 @@ void TableView::layoutContent()
         updateSeparators();
     }
     contentSizeDidChange();
+}
+
+void TableView::setLimitedToWindow(bool limited)
+{
+    if (limited == m_limitedToWindow)
+        return;
+    m_limitedToWindow = limited;
+    if (!limited)
+        unwatchAncestors();
+    layoutContent();
+}
+
+std::pair<double, double> TableView::bandInWindow() const
+{
+    if (isWindow())
+        return { 0, double(height()) };
+    const QWidget* shell = window();
+    const double top = -mapTo(shell, QPoint(0, 0)).y();
+    return { top, top + shell->height() };
+}
+
+void TableView::watchAncestors()
+{
+    QList<QPointer<QWidget>> chain;
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->isWindow() ? nullptr : ancestor->parentWidget())
+        chain << ancestor;
+    if (chain == m_watchedAncestors)
+        return;
+    unwatchAncestors();
+    for (QWidget* ancestor : std::as_const(chain))
+        ancestor->installEventFilter(this);
+    m_watchedAncestors = chain;
+}
+
+void TableView::unwatchAncestors()
+{
+    for (QWidget* ancestor : std::as_const(m_watchedAncestors))
+        if (ancestor)
+            ancestor->removeEventFilter(this);
+    m_watchedAncestors.clear();
+}
+
+bool TableView::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool ancestor = m_limitedToWindow && watched != contentView() && watched->isWidgetType()
+        && m_watchedAncestors.contains(static_cast<QWidget*>(watched));
+    if (ancestor) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ParentChange:
+            if (m_inLayout)
+                QMetaObject::invokeMethod(this, &TableView::layoutContent, Qt::QueuedConnection);
+            else
+                layoutContent();
+            break;
+        default:
+            break;
+        }
+    }
+    return CellListView::eventFilter(watched, event);
+}
+
+void TableView::moveEvent(QMoveEvent* event)
+{
+    CellListView::moveEvent(event);
+    if (m_limitedToWindow)
+        layoutContent();
 }
 
 void TableView::updateSeparators()

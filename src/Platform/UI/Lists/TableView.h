@@ -18,7 +18,8 @@ namespace platform {
 // A vertically scrolling list of rows in sections, filled by a data source and sized
 // and answered by a delegate. Only the rows on screen have cells; cells leaving the
 // screen wait in a pool under their reuse identifier for the next row. A table whose
-// scrolling is disabled lays out every row and is as tall as its content.
+// scrolling is disabled lays out every row and is as tall as its content, unless it
+// is limited to its window: then only the rows the window shows have cells.
 class TableView : public CellListView<TableViewCell, TableViewDataSource, TableViewDelegate>
 {
     Q_OBJECT
@@ -73,9 +74,18 @@ public:
     QRectF rectForRow(const IndexPath& indexPath) const;
     void scrollToRow(const IndexPath& indexPath, ScrollPosition position, bool animated);
 
+    // For a table that does not scroll: make and measure cells only for the rows that
+    // the window shows where the table stands now, and keep the estimated heights of
+    // the others until the views around bring them into the window. A post of ten
+    // thousand comments then builds a screenful of cells, not ten thousand.
+    bool isLimitedToWindow() const { return m_limitedToWindow; }
+    void setLimitedToWindow(bool limited);
+
     QSizeF contentSize() const override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void layoutContent() override;
     std::optional<IndexPath> indexPathAtPoint(const QPointF& point) const override;
     void setCellHighlighted(const IndexPath& indexPath, bool highlighted) override;
@@ -101,7 +111,7 @@ private:
     int slotOf(const IndexPath& indexPath) const { return m_sections[size_t(indexPath.section)].firstSlot + 1 + indexPath.row; }
     double contentWidth() const;
     void rowHeightFor(const IndexPath& indexPath, double& height, Height& state);
-    void loadSection(int section, Section& info);
+    void loadSection(int section, Section& info, const Section* previous = nullptr);
     void loadSupplementaryViews(int section, Section& info);
     QWidget* standardHeader(const QString& title) const;
     void rebuildIndex();
@@ -111,6 +121,11 @@ private:
     bool checkRowCounts(const QList<int>& expected);
     void updateSeparators();
     double targetOffsetFor(const IndexPath& indexPath, ScrollPosition position) const;
+    // The part of the table, in its own coordinates, that lies inside its window.
+    std::pair<double, double> bandInWindow() const;
+    // Every widget between the table and its window: their moves and resizes move the band.
+    void watchAncestors();
+    void unwatchAncestors();
 
     Style m_style = Style::Plain;
 
@@ -118,6 +133,8 @@ private:
     HeightIndex m_index;
     double m_measuredWidth = -1;
     bool m_inLayout = false;
+    bool m_limitedToWindow = false;
+    QList<QPointer<QWidget>> m_watchedAncestors;
 
     double m_rowHeight = automaticDimension;
     double m_estimatedRowHeight = 44;
