@@ -11,6 +11,7 @@
 #include "Model/Fake.h"
 #include "Model/SwiftSandboxer.h"
 #include "Model/ZBCoreData.h"
+#include "Platform/Store/MemberList.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -228,6 +229,36 @@ private Q_SLOTS:
         other["posts"] = QJsonArray();
         QVERIFY(LibraryImporter::import(*parsed(json(other)), context, &error));
         QCOMPARE(storedCount(Author::entityName), 4);
+    }
+
+    void aPostOfManyCommentsImportsWithoutSearchingItsComments()
+    {
+        TestEnvironment environment;
+        constexpr int count = 200'000;
+        QJsonArray comments;
+        for (int i = 0; i < count; ++i)
+            comments.append(QJsonObject { { "author", "ana" }, { "text", QStringLiteral("Comment %1").arg(i) } });
+        const QJsonObject library { { "format", "zimble-library" },
+                                    { "version", 1 },
+                                    { "authors", QJsonArray { QJsonObject { { "id", "ana" }, { "name", "Ana" } } } },
+                                    { "posts", QJsonArray { QJsonObject { { "theme", "twitter" }, { "author", "ana" },
+                                                                          { "comments", comments } } } } };
+        const std::optional<LibraryDocument> document = parsed(QJsonDocument(library).toJson(QJsonDocument::Compact));
+        QVERIFY(document);
+        QString error;
+        const qint64 before = platform::store::MemberList::membersExamined();
+        const auto summary = LibraryImporter::import(*document, ZBCoreData::shared().managedObjectContext(), &error);
+        QVERIFY2(summary, qPrintable(error));
+        // Each comment joins its post and its author; a search of the members there before
+        // would look at count² / 2 of them for each link.
+        const qint64 examined = platform::store::MemberList::membersExamined() - before;
+        QVERIFY2(examined <= 8 * count, qPrintable(QStringLiteral("%1 members looked at").arg(examined)));
+        QCOMPARE(summary->comments, count);
+        const QList<CommentPtr> stored = summary->posts.first()->sortedComments();
+        QCOMPARE(stored.size(), count);
+        QCOMPARE(stored.first()->text(), QStringLiteral("Comment 0"));
+        QCOMPARE(stored.last()->text(), QStringLiteral("Comment %1").arg(count - 1));
+        QCOMPARE(storedCount(Comment::entityName), count);
     }
 
     void aBackupOfADamagedStoreSaysWhatItLeftOut()

@@ -5,6 +5,7 @@
 #include "Model/Fake.h"
 #include "Model/ZBCoreData.h"
 #include "Platform/Services/DataRoot.h"
+#include "Platform/Store/MemberList.h"
 
 #include <QtTest>
 
@@ -436,6 +437,48 @@ private Q_SLOTS:
         post->removeCommentsObject(comment);
         QVERIFY(context->save());
         QVERIFY(!context->hasChanges());
+    }
+
+    void joiningALargeLinkLooksAtOneMemberPerRecord_data()
+    {
+        QTest::addColumn<bool>("fromTheMemberSide");
+        QTest::newRow("comment->setFake") << true;
+        QTest::newRow("post->addCommentsObject") << false;
+    }
+
+    void joiningALargeLinkLooksAtOneMemberPerRecord()
+    {
+        QFETCH(bool, fromTheMemberSide);
+        TestEnvironment env;
+        ManagedObjectContext* context = ZBCoreData::shared().managedObjectContext();
+        FakePtr post = Fake::insert(context);
+        AuthorPtr author = Author::insert(context);
+        constexpr int count = 200'000;
+        QList<CommentPtr> comments;
+        comments.reserve(count);
+        const qint64 before = platform::store::MemberList::membersExamined();
+        for (int i = 0; i < count; ++i) {
+            CommentPtr comment = Comment::insert(context);
+            comment->setAuthor(author);
+            if (fromTheMemberSide)
+                comment->setFake(post);
+            else
+                post->addCommentsObject(comment);
+            comments.append(comment);
+        }
+        // A search of the members already there would look at count² / 2 of them.
+        const qint64 examined = platform::store::MemberList::membersExamined() - before;
+        QVERIFY2(examined <= 4 * count, qPrintable(QStringLiteral("%1 members looked at").arg(examined)));
+
+        // Callers see the same set: every record once, in the order it joined.
+        post->addCommentsObject(comments.at(7));
+        comments.at(9)->setFake(post);
+        QCOMPARE(post->comments(), comments);
+        QCOMPARE(author->comments(), comments);
+        post->removeCommentsObject(comments.at(3));
+        QCOMPARE(post->comments().size(), count - 1);
+        QVERIFY(!post->comments().contains(comments.at(3)));
+        QCOMPARE(post->comments().at(3), comments.at(4));
     }
 
     void linksChangedBeforeTheFirstReadAreSeen()

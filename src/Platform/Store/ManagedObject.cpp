@@ -124,10 +124,9 @@ void ManagedObject::assignTarget(const PropertyDescription& link, ManagedObject*
     ManagedObject* old = knownTarget(link.slot);
     if (!old && m_context && linkedRow(m_values[link.slot]) != 0)
         old = m_context->registeredObject(*link.destination, linkedRow(m_values[link.slot]));
-    if (QList<ManagedObject*>* oldMembers = old ? old->loadedMembers(inverse.slot) : nullptr)
-        oldMembers->removeOne(this);
-    QList<ManagedObject*>* newMembers = newTarget ? newTarget->loadedMembers(inverse.slot) : nullptr;
-    if (newMembers && !newMembers->contains(this))
+    if (MemberList* oldMembers = old ? old->loadedMembers(inverse.slot) : nullptr)
+        oldMembers->remove(this);
+    if (MemberList* newMembers = newTarget ? newTarget->loadedMembers(inverse.slot) : nullptr)
         newMembers->append(this);
 
     targetSlot(link.slot) = newTarget;
@@ -135,9 +134,9 @@ void ManagedObject::assignTarget(const PropertyDescription& link, ManagedObject*
     didChange();
 }
 
-QList<ManagedObject*>& ManagedObject::members(const PropertyDescription& link) const
+MemberList& ManagedObject::members(const PropertyDescription& link) const
 {
-    std::optional<QList<ManagedObject*>>& set = memberSlot(link.slot);
+    std::optional<MemberList>& set = memberSlot(link.slot);
     if (!set && m_context)
         m_context->loadMembers(const_cast<ManagedObject*>(this), link);
     if (!set)
@@ -171,7 +170,7 @@ QList<std::shared_ptr<ManagedObject>> ManagedObject::objects(const QString& key)
     QList<std::shared_ptr<ManagedObject>> result;
     if (!link)
         return result;
-    const QList<ManagedObject*>& set = members(*link);
+    const QList<ManagedObject*>& set = members(*link).ordered();
     result.reserve(set.size());
     for (ManagedObject* member : set)
         result.append(member->shared_from_this());
@@ -217,14 +216,14 @@ ManagedObject*& ManagedObject::targetSlot(int slot) const
     return m_targets[slot];
 }
 
-QList<ManagedObject*>* ManagedObject::loadedMembers(int slot) const
+MemberList* ManagedObject::loadedMembers(int slot) const
 {
     if (m_members.empty() || !m_members[slot])
         return nullptr;
     return &*m_members[slot];
 }
 
-std::optional<QList<ManagedObject*>>& ManagedObject::memberSlot(int slot) const
+std::optional<MemberList>& ManagedObject::memberSlot(int slot) const
 {
     if (m_members.empty())
         m_members.resize(m_entity->toManyProperties().size());

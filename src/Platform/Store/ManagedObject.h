@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Store/EntityDescription.h"
+#include "Platform/Store/MemberList.h"
 #include "Platform/Store/ObjectID.h"
 #include "Platform/Store/StoredValue.h"
 
@@ -59,13 +60,13 @@ private:
     void assignTarget(const PropertyDescription& link, ManagedObject* target);
     // Whether the to-one link points at `target`, judged without loading anything.
     bool pointsAt(const PropertyDescription& link, const ManagedObject* target) const;
-    QList<ManagedObject*>& members(const PropertyDescription& link) const;
+    MemberList& members(const PropertyDescription& link) const;
     // The link tables are made on first use: most records fetched for a list
     // never have a link read.
     ManagedObject* knownTarget(int slot) const { return m_targets.empty() ? nullptr : m_targets[slot]; }
     ManagedObject*& targetSlot(int slot) const;
-    QList<ManagedObject*>* loadedMembers(int slot) const;
-    std::optional<QList<ManagedObject*>>& memberSlot(int slot) const;
+    MemberList* loadedMembers(int slot) const;
+    std::optional<MemberList>& memberSlot(int slot) const;
     void didChange();
     void detach();
 
@@ -82,7 +83,7 @@ private:
     // Targets of to-one links once known: always set for a target not yet saved.
     mutable std::vector<ManagedObject*> m_targets;
     // Members of to-many links, loaded on first read.
-    mutable std::vector<std::optional<QList<ManagedObject*>>> m_members;
+    mutable std::vector<std::optional<MemberList>> m_members;
 };
 
 } // namespace platform::store

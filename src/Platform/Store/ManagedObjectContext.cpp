@@ -145,8 +145,7 @@ void ManagedObjectContext::loadMembers(ManagedObject* owner, const PropertyDescr
 {
     const EntityDescription& destination = *link.destination;
     const PropertyDescription& inverse = destination.property(link.inverseIndex);
-    QList<ManagedObject*> members;
-    QSet<ManagedObject*> seen;
+    MemberList members;
     // The store knows the saved links; records in memory may have moved since.
     if (owner->m_rowId > 0) {
         QString error;
@@ -154,19 +153,15 @@ void ManagedObjectContext::loadMembers(ManagedObject* owner, const PropertyDescr
         const bool ok = m_store->fetchRelated(destination, inverse, owner->m_rowId,
                                               [&](qint64 rowId, std::vector<StoredValue>&& values) {
             ManagedObject* member = materialize(registered, destination, rowId, std::move(values));
-            if (!member->isDeleted() && member->pointsAt(inverse, owner) && !seen.contains(member)) {
-                seen.insert(member);
+            if (!member->isDeleted() && member->pointsAt(inverse, owner))
                 members.append(member);
-            }
         }, &error);
         if (!ok)
             qCWarning(lcStore) << "Reading" << owner->m_entity->name() << link.name << "failed:" << error;
     }
     auto addChanged = [&](ManagedObject* member) {
-        if (member->m_entity == &destination && member->pointsAt(inverse, owner) && !seen.contains(member)) {
-            seen.insert(member);
+        if (member->m_entity == &destination && member->pointsAt(inverse, owner))
             members.append(member);
-        }
     };
     for (const auto& member : m_inserted)
         addChanged(member.get());
@@ -188,7 +183,7 @@ void ManagedObjectContext::deleteObject(const std::shared_ptr<ManagedObject>& ob
     for (int index : entity.toManyProperties()) {
         const PropertyDescription& link = entity.property(index);
         const PropertyDescription& inverse = link.destination->property(link.inverseIndex);
-        const QList<ManagedObject*> members = object->members(link);
+        const QList<ManagedObject*> members = object->members(link).ordered();
         for (ManagedObject* member : members)
             member->assignTarget(inverse, nullptr);
     }
