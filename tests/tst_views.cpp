@@ -19,6 +19,15 @@ QImage render(QWidget& widget, qreal scale = 1)
     return image;
 }
 
+// Only `part` of a widget, however tall the widget is.
+QImage renderPart(QWidget& widget, const QRect& part)
+{
+    QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    widget.render(&image, QPoint(), QRegion(part));
+    return image;
+}
+
 // Columns in which some pixel is close to `colour`.
 QList<int> columnsWith(const QImage& image, const QColor& colour)
 {
@@ -67,6 +76,52 @@ private Q_SLOTS:
         const int width = 200;
         QVERIFY(qAbs(label.heightForWidth(width) - expectedLines * lineHeight) <= expectedLines + 1);
         QCOMPARE(label.isTruncated(width), truncated);
+    }
+
+    void aLongTextLaysOutOnlyWhatTheWindowShows_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("repeats");
+        QTest::newRow("short text") << 0 << "A few words that fit. " << 3;
+        QTest::newRow("unlimited, words") << 0 << "Words and more words " << 5'000;
+        QTest::newRow("unlimited, emoji") << 0 << "😀" << 10'000;
+        QTest::newRow("unlimited, lines") << 0 << "One line\n" << 10'000;
+        QTest::newRow("three lines, words") << 3 << "Words and more words " << 5'000;
+        QTest::newRow("one line, emoji") << 1 << "😀" << 50'000;
+    }
+
+    void aLongTextLaysOutOnlyWhatTheWindowShows()
+    {
+        QFETCH(int, lines);
+        QFETCH(QString, unit);
+        QFETCH(int, repeats);
+        const QString text = unit.repeated(repeats);
+        QWidget window;
+        window.resize(390, 844);
+        Label label(&window);
+        label.setFont(SystemFont::regular(17));
+        label.setNumberOfLines(lines);
+        label.setText(text);
+        const int width = window.width();
+
+        // Not shown, the window bounds nothing: the text is laid out as far as its line limit.
+        label.resize(width, label.heightForWidth(width));
+        const QRect seen(0, 0, width, std::min(label.height(), window.height()));
+        const QImage whole = renderPart(label, seen);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int laidOut = label.laidOutLength(width);
+        if (text.size() < 1'000)
+            QCOMPARE(laidOut, text.size());
+        else
+            QVERIFY2(laidOut <= std::min<qsizetype>(20'000, text.size() / 2), qPrintable(QStringLiteral("%1 characters laid out").arg(laidOut)));
+        const int height = label.heightForWidth(width);
+        QVERIFY(height >= seen.height());
+        label.resize(width, height);
+        // What the window can show of the label is drawn the same.
+        QCOMPARE(renderPart(label, seen), whole);
     }
 
     void shrinkToFitKeepsOneLineWhole()

@@ -8,6 +8,7 @@
 #include <QTextLine>
 
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -86,26 +87,80 @@ QFont Label::scaledFont(const QFont& base, double fontScale) const
     return font;
 }
 
-QList<QTextLayout::FormatRange> Label::formats(double fontScale) const
+QList<QTextLayout::FormatRange> Label::formats(double fontScale, qsizetype length) const
 {
-    return m_text.formatRanges([this, fontScale](const QFont& run) { return scaledFont(run, fontScale); });
+    QList<QTextLayout::FormatRange> ranges;
+    for (QTextLayout::FormatRange range :
+         m_text.formatRanges([this, fontScale](const QFont& run) { return scaledFont(run, fontScale); })) {
+        if (range.start >= length)
+            continue;
+        range.length = int(std::min<qsizetype>(range.length, length - range.start));
+        ranges.append(range);
+    }
+    return ranges;
+}
+
+double Label::visibleHeightLimit() const
+{
+    const QWidget* shell = window();
+    if (isWindow() || !shell->isVisible())
+        return std::numeric_limits<double>::infinity();
+    return shell->height();
+}
+
+qsizetype Label::firstLengthToLayOut(double width, double fontScale, double heightLimit) const
+{
+    const QFontMetricsF metrics(scaledFont(font(), fontScale));
+    double narrowest = metrics.averageCharWidth();
+    for (const QChar glyph : QStringLiteral(" .,'il|"))
+        narrowest = std::min(narrowest, metrics.horizontalAdvance(glyph));
+    const double perLine = width / std::max(1.0, narrowest) + 2;
+    double lines = std::isfinite(heightLimit) ? heightLimit / std::max(1.0, metrics.height() + m_lineSpacing) + 2
+                                              : std::numeric_limits<double>::infinity();
+    if (m_numberOfLines > 0)
+        lines = std::min<double>(lines, m_numberOfLines);
+    // Twice over: a glyph may take more than one character (emoji, accents).
+    const double length = 2 * lines * perLine;
+    return length >= double(m_text.text().size()) ? m_text.text().size() : qsizetype(length);
 }
 
 Label::Laid Label::layOut(double width, double fontScale) const
 {
-    Laid laid;
     QString text = m_text.text();
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    laid.layout = std::make_unique<QTextLayout>(text, scaledFont(font(), fontScale));
+    const double heightLimit = visibleHeightLimit();
+    m_heightLimitUsed = heightLimit;
+    qsizetype length = firstLengthToLayOut(width, fontScale, heightLimit);
+    for (;;) {
+        Laid laid = layOutStart(text, length, width, fontScale, heightLimit);
+        if (length >= text.size() || showsAsWhole(laid, width, fontScale))
+            return laid;
+        length *= 2;
+    }
+}
+
+Label::Laid Label::layOutStart(const QString& text, qsizetype length, double width, double fontScale,
+                               double heightLimit) const
+{
+    length = std::max<qsizetype>(1, length);
+    if (length < text.size() && text.at(length - 1).isHighSurrogate())
+        ++length;
+    const QString start = length < text.size() ? text.left(length) : text;
+    Laid laid;
+    laid.layout = std::make_unique<QTextLayout>(start, scaledFont(font(), fontScale));
     QTextOption option;
     option.setWrapMode(m_numberOfLines == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setAlignment(m_alignment & Qt::AlignHorizontal_Mask);
     laid.layout->setTextOption(option);
-    laid.layout->setFormats(formats(fontScale));
+    laid.layout->setFormats(formats(fontScale, start.size()));
     laid.layout->beginLayout();
     double y = 0;
+    bool atLineLimit = false;
+    bool belowWindow = false;
     for (;;) {
-        if (m_numberOfLines > 0 && laid.lineCount == m_numberOfLines)
+        atLineLimit = m_numberOfLines > 0 && laid.lineCount == m_numberOfLines;
+        belowWindow = !atLineLimit && laid.lineCount > 0 && y >= heightLimit;
+        if (atLineLimit || belowWindow)
             break;
         QTextLine line = laid.layout->createLine();
         if (!line.isValid())
@@ -120,9 +175,35 @@ Label::Laid Label::layOut(double width, double fontScale) const
     laid.height = laid.lineCount > 0 ? y - m_lineSpacing : 0;
     if (laid.lineCount > 0) {
         const QTextLine last = laid.layout->lineAt(laid.lineCount - 1);
-        laid.truncated = last.textStart() + last.textLength() < text.size() || last.naturalTextWidth() > width + 0.5;
+        const bool moreText = last.textStart() + last.textLength() < start.size();
+        const bool overflows = last.naturalTextWidth() > width + 0.5;
+        // A last line too wide for the label is cut with an ellipsis wherever its text ends.
+        laid.stoppedShort = (atLineLimit && (moreText || overflows)) || (belowWindow && moreText);
+        // Lines go on past the window's bottom, where nobody sees them: no ellipsis there.
+        laid.truncated = belowWindow ? !moreText && overflows : moreText || overflows;
     }
     return laid;
+}
+
+bool Label::showsAsWhole(const Laid& laid, double width, double fontScale) const
+{
+    if (!laid.stoppedShort)
+        return false;
+    if (!laid.truncated)
+        return true;
+    // The last line is drawn from the rest of the text with an ellipsis: the rest laid out
+    // must already be too wide for the line, or the whole rest might end differently.
+    const QTextLine last = laid.layout->lineAt(laid.lineCount - 1);
+    const QString rest = laid.layout->text().mid(last.textStart()).replace(QChar::LineSeparator, QLatin1Char(' '));
+    const QFont lineFont = scaledFont(m_text.fontAt(last.textStart(), font()), fontScale);
+    return QFontMetricsF(lineFont).horizontalAdvance(rest) > width;
+}
+
+int Label::laidOutLength(double width) const
+{
+    if (m_text.isEmpty())
+        return 0;
+    return int(layOut(width, fittingScale(width)).layout->text().size());
 }
 
 double Label::fittingScale(double width) const
@@ -173,6 +254,15 @@ void Label::changeEvent(QEvent* event)
         updateGeometry();
 }
 
+void Label::showEvent(QShowEvent* event)
+{
+    View::showEvent(event);
+    // Only a text long enough for a window to cut can change its height here.
+    const double limit = visibleHeightLimit();
+    if (limit != m_heightLimitUsed && firstLengthToLayOut(width(), 1.0, limit) < m_text.text().size())
+        updateGeometry();
+}
+
 void Label::paintEvent(QPaintEvent* event)
 {
     View::paintEvent(event);
@@ -211,7 +301,7 @@ void Label::paintEvent(QPaintEvent* event)
         // Keep run colours on the visible part by re-laying the elided line.
         QTextLayout tail(elided, lineFont);
         QList<QTextLayout::FormatRange> ranges;
-        for (QTextLayout::FormatRange range : formats(scale)) {
+        for (QTextLayout::FormatRange range : formats(scale, laid.layout->text().size())) {
             range.start -= start;
             if (range.start + range.length <= 0)
                 continue;

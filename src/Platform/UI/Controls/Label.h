@@ -5,10 +5,14 @@
 
 #include <QTextLayout>
 
+#include <limits>
+
 namespace platform {
 
 // Plain or attributed text with a line limit (0 = unlimited), tail truncation and
-// optional shrink-to-fit for one-line labels.
+// optional shrink-to-fit for one-line labels. A label in a shown window lays out no
+// more lines than the window's height holds: a hundred thousand characters cost what
+// a screenful does, and the lines that can be seen are the same.
 class Label : public View
 {
     Q_OBJECT
@@ -46,10 +50,14 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSizeF sizeThatFits(double width) const;
+    // How many characters of the text a layout at `width` hands to the text engine:
+    // all of a text that fits, about a window's worth of a longer one.
+    int laidOutLength(double width) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Laid
@@ -57,13 +65,23 @@ private:
         std::unique_ptr<QTextLayout> layout;
         int lineCount = 0;
         bool truncated = false;
+        // The lines ended at the line limit or the window's height before the text handed in did.
+        bool stoppedShort = false;
         double height = 0;
         double width = 0;
     };
     Laid layOut(double width, double fontScale) const;
+    // Lays out the first `length` characters of `text` (all of it when longer).
+    Laid layOutStart(const QString& text, qsizetype length, double width, double fontScale, double heightLimit) const;
+    // Whether a layout of the start of the text drew what the whole text would.
+    bool showsAsWhole(const Laid& laid, double width, double fontScale) const;
+    // The height past which no line can be seen: the shown window's, else unlimited.
+    double visibleHeightLimit() const;
+    // Enough characters to fill the lines that can be seen, at the narrowest glyphs.
+    qsizetype firstLengthToLayOut(double width, double fontScale, double heightLimit) const;
     double fittingScale(double width) const;
     QFont scaledFont(const QFont& base, double fontScale) const;
-    QList<QTextLayout::FormatRange> formats(double fontScale) const;
+    QList<QTextLayout::FormatRange> formats(double fontScale, qsizetype length) const;
 
     AttributedString m_text;
     QColor m_textColour = Qt::black;
@@ -72,6 +90,9 @@ private:
     bool m_adjustsFontSize = false;
     double m_minimumScale = 0.5;
     double m_lineSpacing = 0;
+    // The window height the last layout stopped at (infinite for none), so that a label
+    // shown in another window, or first shown at all, has its size asked for again.
+    mutable double m_heightLimitUsed = std::numeric_limits<double>::infinity();
 };
 
 } // namespace platform
