@@ -53,6 +53,7 @@ bench: build
 	@$(BUILD_DIR)/bench/bench_store
 	@$(BUILD_DIR)/bench/bench_startup
 	@$(BUILD_DIR)/bench/bench_render
+	@$(BUILD_DIR)/bench/bench_limits
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
