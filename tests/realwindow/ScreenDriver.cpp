@@ -109,10 +109,43 @@ bool ScreenDriver::startServer(QString* error)
         return false;
     }
     m_display = QStringLiteral(":%1").arg(display);
-    return true;
+    return waitUntilServerAnswers(error);
+}
+
+// The display number comes before every client can connect on a busy machine: ask
+// the server something harmless until it answers.
+bool ScreenDriver::waitUntilServerAnswers(QString* error)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    QDeadlineTimer deadline(defaultTimeout);
+    while (!deadline.hasExpired()) {
+        QProcess probe;
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral("xdotool"), { QStringLiteral("getdisplaygeometry") });
+        if (probe.waitForFinished(5000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+            return true;
+        QThread::msleep(pollInterval);
+    }
+    *error = QStringLiteral("the X server on %1 did not answer within %2 ms").arg(m_display).arg(defaultTimeout);
+    return false;
 }
 
 bool ScreenDriver::launch(const QString& binary, const QString& dataDir, int scale, QString* error)
+{
+    // The first start on a fresh machine (font caches) or on a server still coming up
+    // may draw nothing in time; a later one, warm, does.
+    for (int attempt = 1;; ++attempt) {
+        if (launchOnce(binary, dataDir, scale, error))
+            return true;
+        if (attempt == launchAttempts)
+            return false;
+        qWarning("Start %d of the application failed (%s); trying again.", attempt, qPrintable(*error));
+        QThread::msleep(1000);
+    }
+}
+
+bool ScreenDriver::launchOnce(const QString& binary, const QString& dataDir, int scale, QString* error)
 {
     quit();
     m_application = std::make_unique<QProcess>();

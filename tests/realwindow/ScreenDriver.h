@@ -74,6 +74,10 @@ public:
     void setFailureFolder(const QString& folder) { m_failureFolder = folder; }
 
 private:
+    static constexpr int launchAttempts = 3;
+    bool waitUntilServerAnswers(QString* error);
+    bool launchOnce(const QString& binary, const QString& dataDir, int scale, QString* error);
+
     bool xdotool(const QStringList& arguments) const;
     bool isSettled(const QImage& seen, const QRect& area) const;
     void recordFailure(const QString& wanted, ScreenReader& reader);
