@@ -405,6 +405,55 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(backup));
     }
 
+    void aPostOfNoKnownLookIsLeftOutOfAnExport_data()
+    {
+        QTest::addColumn<QStringList>("what");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("expectedErr");
+        QTest::addColumn<QString>("expectedOut");
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("every post: the other seven are written")
+            << QStringList { "--all" } << 0 << "Post 3 is skipped: its look number 42 is none of the eight."
+            << "Exported 7 posts to %1; 1 post of no known look skipped." << 7;
+        QTest::newRow("that post alone: refused")
+            << QStringList { "--post", "3" } << 1 << "Post 3 cannot be exported: its look number 42 is none of the eight."
+            << "" << 0;
+    }
+
+    void aPostOfNoKnownLookIsLeftOutOfAnExport()
+    {
+        QFETCH(QStringList, what);
+        QFETCH(int, exitCode);
+        QFETCH(QString, expectedErr);
+        QFETCH(QString, expectedOut);
+        QFETCH(int, pictures);
+        QTemporaryDir dir;
+        const QString data = dir.filePath("data");
+        QCOMPARE(run({ "import", example(), "--data-dir", data }).exitCode, 0);
+        // A damaged store: the third post of the list is of a look no version of the program has.
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(data + "/group.brisko.zimble5/Zimble5.sqlite").constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "UPDATE Fake SET themeId = 42 WHERE id = (SELECT id FROM Fake ORDER BY id LIMIT 1 OFFSET 2)",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_changes(db), 1);
+        sqlite3_close(db);
+
+        const QString folder = dir.filePath("pictures");
+        QVERIFY(QDir().mkpath(folder));
+        const Run result = run(QStringList { "export" } + what + QStringList { "--out", folder, "--scale", "1", "--data-dir", data });
+        QCOMPARE(result.exitCode, exitCode);
+        QVERIFY2(result.err.contains(expectedErr), qPrintable(result.err));
+        QCOMPARE(result.out.trimmed(), expectedOut.isEmpty() ? QString() : expectedOut.arg(folder));
+        const QStringList written = filesIn(folder);
+        QCOMPARE(written.size(), pictures);
+        // The others keep the numbers they have in the list.
+        if (pictures > 0) {
+            QCOMPARE(written.at(2), QStringLiteral("004-linkedin-launch-day-on-linkedin.png"));
+            QVERIFY(!written.join(' ').contains("003-"));
+        }
+    }
+
     void importingTheSameFileTwiceSaysSo()
     {
         QTemporaryDir dir;

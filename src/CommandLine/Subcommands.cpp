@@ -97,18 +97,30 @@ int renderPictures(const QList<Picture>& pictures, const SubcommandOptions& opti
     return Subcommands::ok;
 }
 
+// Where a post goes in `folder`: named by its number among `largest` and by its look.
+Picture pictureInFolder(const FakePtr& fake, int number, int largest, const QString& folder)
+{
+    const ZBTheme theme = ZBTheme::fromRawValue(fake->themeId()).value_or(ZBTheme::facebook);
+    return { fake, QDir(folder).filePath(PictureFolder::fileName(number, largest, theme, fake->name())) };
+}
+
 // The posts numbered from `firstNumber` on, as the file or the posts list numbers them.
 QList<Picture> picturesInFolder(const QList<FakePtr>& posts, int firstNumber, const QString& folder)
 {
     const int largest = firstNumber + int(posts.size()) - 1;
     QList<Picture> pictures;
-    for (qsizetype i = 0; i < posts.size(); ++i) {
-        const FakePtr& fake = posts.at(i);
-        const ZBTheme theme = ZBTheme::fromRawValue(fake->themeId()).value_or(ZBTheme::facebook);
-        pictures.append({ fake, QDir(folder).filePath(PictureFolder::fileName(firstNumber + int(i), largest, theme,
-                                                                                fake->name())) });
-    }
+    for (qsizetype i = 0; i < posts.size(); ++i)
+        pictures.append(pictureInFolder(posts.at(i), firstNumber + int(i), largest, folder));
     return pictures;
+}
+
+// Why a stored post cannot be drawn: its look is none this program knows (a damaged
+// store); empty when it can.
+QString unknownLook(const FakePtr& fake)
+{
+    if (ZBTheme::fromRawValue(fake->themeId()))
+        return {};
+    return QStringLiteral("its look number %1 is none of the eight").arg(fake->themeId());
 }
 
 int renderLibrary(const SubcommandOptions& options)
@@ -163,10 +175,26 @@ int exportPosts(const SubcommandOptions& options)
     if (options.all) {
         if (!folder.makeFolder(options.out, &error))
             return fail(QStringLiteral("Nothing was written: %1.").arg(error));
-        const int result = renderPictures(picturesInFolder(stored, 1, options.out), options,
-                                          QStringLiteral("Exporting"), folder, interrupt);
-        if (result == Subcommands::ok)
-            printLine(stdout, QStringLiteral("Exported %1 to %2.").arg(plural(stored.size(), "post", "posts"), options.out));
+        // A post that cannot be drawn is left out rather than costing the others their pictures;
+        // the rest keep the numbers and names they have in the list.
+        QList<Picture> pictures;
+        qsizetype skipped = 0;
+        for (qsizetype i = 0; i < stored.size(); ++i) {
+            const FakePtr& fake = stored.at(i);
+            if (const QString reason = unknownLook(fake); !reason.isEmpty()) {
+                printLine(stderr, QStringLiteral("Post %1 is skipped: %2.").arg(i + 1).arg(reason));
+                ++skipped;
+                continue;
+            }
+            pictures.append(pictureInFolder(fake, int(i + 1), int(stored.size()), options.out));
+        }
+        const int result = renderPictures(pictures, options, QStringLiteral("Exporting"), folder, interrupt);
+        if (result != Subcommands::ok)
+            return result;
+        const QString exported = QStringLiteral("Exported %1 to %2").arg(plural(pictures.size(), "post", "posts"), options.out);
+        printLine(stdout, skipped == 0 ? exported + QLatin1Char('.')
+                                       : QStringLiteral("%1; %2 of no known look skipped.")
+                                             .arg(exported, plural(skipped, "post", "posts")));
         return result;
     }
     if (options.post > stored.size())
@@ -175,6 +203,8 @@ int exportPosts(const SubcommandOptions& options)
                                            .arg(options.post)
                                            .arg(stored.size()));
     const FakePtr fake = stored.at(options.post - 1);
+    if (const QString reason = unknownLook(fake); !reason.isEmpty())
+        return fail(QStringLiteral("Post %1 cannot be exported: %2.").arg(options.post).arg(reason));
     // Into a folder, the picture takes the name `export --all` would give it.
     const QString path = QFileInfo(options.out).isDir()
         ? picturesInFolder({ fake }, options.post, options.out).first().path
