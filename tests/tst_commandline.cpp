@@ -15,6 +15,8 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 namespace {
 
 // A library of many plain posts, so that rendering it takes a while.
@@ -452,6 +454,53 @@ private Q_SLOTS:
             QCOMPARE(written.at(2), QStringLiteral("004-linkedin-launch-day-on-linkedin.png"));
             QVERIFY(!written.join(' ').contains("003-"));
         }
+    }
+
+    void aBackupOverTheStoreItselfIsRefused_data()
+    {
+        QTest::addColumn<QString>("storeFile");
+        QTest::addColumn<QString>("reachedBy");
+        const QString store = "group.brisko.zimble5/Zimble5.sqlite";
+        QTest::newRow("the store") << store << "its path";
+        QTest::newRow("its write-ahead log") << store + "-wal" << "its path";
+        QTest::newRow("its shared index") << store + "-shm" << "its path";
+        QTest::newRow("the lock") << ".zimble5.lock" << "its path";
+        QTest::newRow("the store through ..") << store << "..";
+        QTest::newRow("the store through a link") << store << "a symbolic link";
+        QTest::newRow("the log through a link") << store + "-wal" << "a symbolic link";
+        QTest::newRow("the store through a second name") << store << "a hard link";
+    }
+
+    void aBackupOverTheStoreItselfIsRefused()
+    {
+        QFETCH(QString, storeFile);
+        QFETCH(QString, reachedBy);
+        QTemporaryDir dir;
+        const QString data = dir.filePath("data");
+        QCOMPARE(run({ "import", example(), "--data-dir", data }).exitCode, 0);
+        const QString file = data + '/' + storeFile;
+        QString target = file;
+        if (reachedBy == "..") {
+            target = data + "/Documents/../" + storeFile;
+        } else if (reachedBy == "a symbolic link") {
+            target = dir.filePath("backup.json");
+            QVERIFY(QFile::link(file, target));
+        } else if (reachedBy == "a hard link") {
+            target = dir.filePath("backup.json");
+            QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()), 0);
+        }
+        const QStringList before = everythingIn(dir.path());
+
+        const Run refused = run({ "backup", target, "--data-dir", data });
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.startsWith("Cannot write " + target + ": "), qPrintable(refused.err));
+        QVERIFY(refused.out.isEmpty());
+        QCOMPARE(everythingIn(dir.path()), before);
+        if (reachedBy == "a symbolic link")
+            QVERIFY(QFileInfo(target).isSymLink());
+        // The store is whole: it still backs up every post.
+        const Run backup = run({ "backup", dir.filePath("good.json"), "--data-dir", data });
+        QVERIFY2(backup.out.startsWith("Backed up 8 posts"), qPrintable(backup.out + backup.err));
     }
 
     void importingTheSameFileTwiceSaysSo()

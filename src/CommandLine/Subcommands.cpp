@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString renderCommand = QStringLiteral("render");
@@ -244,6 +246,42 @@ int importLibrary(const SubcommandOptions& options)
     return Subcommands::ok;
 }
 
+// The file `path` names, or would name once made, with links and ".." resolved. A link
+// to a file not there yet is followed as the backup's write would follow it.
+QString resolvedPath(const QString& path)
+{
+    QFileInfo info(path);
+    if (const QString canonical = info.canonicalFilePath(); !canonical.isEmpty())
+        return canonical;
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    const QString folder = info.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
+}
+
+bool isSameFile(const QString& one, const QString& other)
+{
+    if (resolvedPath(one) == resolvedPath(other))
+        return true;
+    // A second hard link to a file has a path of its own.
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(one).constData(), &first) == 0
+        && ::stat(QFile::encodeName(other).constData(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+}
+
+// The store's file, its write-ahead log and index, or the data folder's lock, when
+// `path` is one of them: a backup written there would replace the store it is read from.
+QString storeFileAt(const QString& path, const QLockFile& lock)
+{
+    const QString store = ZBCoreData::storePath();
+    for (const QString& file : { store, store + QStringLiteral("-wal"), store + QStringLiteral("-shm"), lock.fileName() })
+        if (isSameFile(path, file))
+            return file;
+    return {};
+}
+
 int backupStore(const SubcommandOptions& options)
 {
     const QString file = options.files.first();
@@ -254,6 +292,8 @@ int backupStore(const SubcommandOptions& options)
     const std::unique_ptr<QLockFile> lock = DataFolder::open(options.dataDir, DataFolder::Store::mustExist, &error);
     if (!lock)
         return fail(error);
+    if (const QString storeFile = storeFileAt(file, *lock); !storeFile.isEmpty())
+        return fail(QStringLiteral("Cannot write %1: it is the data folder's own file %2.").arg(file, storeFile));
     const std::optional<LibraryWriter::Summary> written
         = LibraryWriter::backup(ZBCoreData::shared().managedObjectContext(), file, &error);
     if (!written)
