@@ -71,6 +71,34 @@ private Q_SLOTS:
         QCOMPARE(QImageReader(link).format(), QByteArray("png"));
     }
 
+    void aStoredPictureThatIsALinkLoadsAsMissing_data()
+    {
+        QTest::addColumn<bool>("targetInPhotos");
+        QTest::newRow("to a picture elsewhere on the disk") << false;
+        QTest::newRow("to another stored picture") << true;
+    }
+
+    void aStoredPictureThatIsALinkLoadsAsMissing()
+    {
+        QFETCH(bool, targetInPhotos);
+        TestEnvironment env;
+        QTemporaryDir outside;
+        SwiftSandboxer::saveImage(sample(Qt::green), "kept");
+        const QString target = targetInPhotos ? SwiftSandboxer::photosDirectory() + "/kept.png" : outside.filePath("private.png");
+        QVERIFY(targetInPhotos || sample(Qt::red).save(target, "PNG"));
+        const QString link = SwiftSandboxer::photosDirectory() + "/linked.png";
+        QVERIFY(QFile::link(target, link));
+        const qsizetype linesBefore = env.logLines().size();
+
+        // Drawn twice, as a screen redraws it: nothing either time, and one line in the log.
+        QVERIFY(SwiftSandboxer::loadImage("linked").isNull());
+        QVERIFY(SwiftSandboxer::loadImage("linked").isNull());
+        QCOMPARE(env.logLines().mid(linesBefore), QStringList { "Image load error: " + link + " is a link" });
+        // The picture it leads to is still there, and one stored as a plain file still loads.
+        QVERIFY(QFileInfo(target).isFile());
+        QCOMPARE(SwiftSandboxer::loadImage("kept").convertToFormat(QImage::Format_ARGB32), sample(Qt::green));
+    }
+
     void aFullDiskIsNamedAsTheCause()
     {
         TestEnvironment env;

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -32,6 +34,18 @@ QString pathFor(const QString& name)
 QString refusal(const QString& name)
 {
     return QStringLiteral("\"%1\" is not a plain file name").arg(QString(name).replace(QChar(0), QStringLiteral("\\0")));
+}
+// Screens load their pictures on every redraw: a file that is refused is logged the
+// first time only.
+void logOnce(const QString& line)
+{
+    static QMutex mutex;
+    static QSet<QString> logged;
+    const QMutexLocker locker(&mutex);
+    if (logged.contains(line))
+        return;
+    logged.insert(line);
+    platform::DebugLog::write(line);
 }
 } // namespace
 
@@ -158,9 +172,15 @@ QString SwiftSandboxer::unusedPictureName(const QDateTime& moment, int* suffix)
 
 QImage SwiftSandboxer::loadImage(const QString& name)
 {
-    if (!isValidName(name))
+    // Read as a backup reads it: a link in a copied data folder could otherwise put any
+    // picture on the disk into a post. Such a file is drawn as a missing one.
+    QString refusal;
+    const QByteArray bytes = pngData(name, &refusal);
+    if (!refusal.isEmpty())
+        logOnce(QStringLiteral("Image load error: ") + refusal);
+    if (bytes.isEmpty())
         return {};
-    return QImage(pathFor(name), "PNG");
+    return QImage::fromData(bytes, platform::PictureFileReader::pngOrJpegFormat(bytes).constData());
 }
 
 bool SwiftSandboxer::imageExists(const QString& name)

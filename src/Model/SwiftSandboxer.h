@@ -22,7 +22,8 @@ public:
     // link, not a plain file or not a PNG or JPEG picture is not read: empty, and
     // `refusal` says why (a copied data folder may link to any file of the reader's).
     static QByteArray pngData(const QString& name, QString* refusal = nullptr);
-    // The picture saved under the name; a null image when there is none or it cannot be decoded.
+    // The picture saved under the name; a null image when there is none, it cannot be
+    // decoded or pngData refuses the file (logged once).
     static QImage loadImage(const QString& name);
     static bool imageExists(const QString& name);
     static void removeImage(const QString& name);
