@@ -444,6 +444,19 @@ private Q_SLOTS:
                                                  << "posts[8].picture: a data URL must hold a PNG or a JPEG picture";
         QTest::newRow("picture not base64") << twitterWith("picture", "data:image/png;base64,%%%")
                                             << "posts[8].picture: the data URL is not valid base64";
+        // A long value is quoted by its first 40 characters only.
+        const QString long_ = QString(1'000'000, QLatin1Char('a'));
+        const QString shown = QString(40, QLatin1Char('a')) + QChar(0x2026);
+        QTest::newRow("long picture path") << twitterWith("picture", long_ + ".png")
+                                           << "posts[8].picture: no picture file " + shown;
+        QTest::newRow("long unknown look") << withPost({ { "theme", long_ } })
+                                           << "posts[8].theme: unknown look \"" + shown + "\"; must be one of facebook, "
+                                              "twitter, instagram, linkedin, tiktok, tiktok-comments, dribbble, pinterest";
+        QTest::newRow("long unknown author") << twitterWith("author", long_) << "posts[8].author: no author \"" + shown + "\"";
+        QTest::newRow("long unknown field") << twitterWith(qPrintable(long_), 1) << "posts[8]." + shown + ": unknown field";
+        QTest::newRow("upper-case data URL of another type")
+            << twitterWith("picture", "DATA:image/gif;base64," + QString(long_).replace('a', 'A'))
+            << "posts[8].picture: a data URL must hold a PNG or a JPEG picture";
         QJsonObject twins = fullLibrary();
         QJsonArray authors = twins["authors"].toArray();
         authors.append(QJsonObject { { "id", "ana" } });
@@ -489,6 +502,9 @@ private Q_SLOTS:
         QTest::newRow("JPEG labelled PNG") << "image/png" << jpeg << "holds a JPEG picture in a data URL labelled PNG";
         QTest::newRow("JPEG labelled image/jpg") << "image/jpg" << jpeg << "";
         QTest::newRow("JPEG file named p.png") << "p.png" << jpeg << "";
+        // A URL's scheme has no case.
+        QTest::newRow("PNG in an upper-case data URL") << "DATA:image/png" << png << "";
+        QTest::newRow("SVG in a mixed-case data URL") << "Data:image/png" << svgShowingAFile << notOurs;
     }
 
     void libraryPicturesArePngOrJpegByTheirContent()
@@ -506,6 +522,8 @@ private Q_SLOTS:
         QString picture = source;
         if (source.startsWith("image/"))
             picture = dataUrl(bytes, qPrintable(source));
+        else if (source.startsWith("data:", Qt::CaseInsensitive))
+            picture = source.left(5) + dataUrl(bytes, qPrintable(source.mid(5))).mid(5);
         else
             QVERIFY(writeFileBytes(base.filePath(source), bytes));
 

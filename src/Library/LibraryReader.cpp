@@ -45,6 +45,17 @@ bool leftOut(const QJsonValue& value)
     return value.isUndefined() || value.isNull();
 }
 
+// A value from the file as a refusal quotes it: a short prefix of a long one (a data URL
+// may be megabytes), never splitting a character.
+QString echoed(const QString& value)
+{
+    constexpr qsizetype shown = 40;
+    if (value.size() <= shown)
+        return value;
+    const qsizetype cut = value.at(shown - 1).isHighSurrogate() ? shown - 1 : shown;
+    return value.left(cut) + QChar(0x2026);
+}
+
 // A picture named in a library, once checked: the bytes of its PNG file, or why it cannot be one.
 struct CheckedPicture
 {
@@ -57,7 +68,7 @@ struct CheckedPicture
 // the format it promises in `labelled` ("png" or "jpeg"); a file promises nothing.
 QByteArray pictureBytes(const QString& source, const QString& base, QByteArray& labelled, QString& fault)
 {
-    if (source.startsWith(QLatin1String("data:"))) {
+    if (source.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) { // a URL scheme has no case
         const qsizetype comma = source.indexOf(QLatin1Char(','));
         const QString header = source.mid(5, comma - 5).toLower();
         if (comma < 0 || !header.endsWith(QLatin1String(";base64"))) {
@@ -87,20 +98,20 @@ QByteArray pictureBytes(const QString& source, const QString& base, QByteArray& 
     const QString path = QDir(base).filePath(source);
     const QFileInfo info(path);
     if (!info.exists()) {
-        fault = QStringLiteral("no picture file %1").arg(source);
+        fault = QStringLiteral("no picture file %1").arg(echoed(source));
         return {};
     }
     if (!info.canonicalFilePath().startsWith(base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/'))) {
-        fault = QStringLiteral("%1 is outside the library file's folder").arg(source);
+        fault = QStringLiteral("%1 is outside the library file's folder").arg(echoed(source));
         return {};
     }
     if (!info.isFile() || info.size() > LibraryReader::maximumFileBytes) {
-        fault = QStringLiteral("%1 is not a picture").arg(source);
+        fault = QStringLiteral("%1 is not a picture").arg(echoed(source));
         return {};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        fault = QStringLiteral("cannot read %1: %2").arg(source, file.errorString());
+        fault = QStringLiteral("cannot read %1: %2").arg(echoed(source), file.errorString());
         return {};
     }
     return file.readAll();
@@ -216,7 +227,7 @@ bool Checker::knownFields(const QJsonObject& object, const QString& where, const
 {
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!known.contains(it.key()))
-            return fail(field(where, it.key()), QStringLiteral("unknown field"));
+            return fail(field(where, echoed(it.key())), QStringLiteral("unknown field"));
     return true;
 }
 
@@ -308,7 +319,7 @@ bool Checker::authorReference(const QJsonObject& parent, const QString& where, i
         return fail(where_, QStringLiteral("must be the id of an author"));
     const auto found = m_authorIndex.constFind(value.toString());
     if (found == m_authorIndex.constEnd())
-        return fail(where_, QStringLiteral("no author \"%1\"").arg(value.toString()));
+        return fail(where_, QStringLiteral("no author \"%1\"").arg(echoed(value.toString())));
     out = *found;
     return true;
 }
@@ -419,7 +430,7 @@ bool Checker::post(const QJsonValue& value, const QString& where, Document::Post
             keys.append(Document::themeKey(each));
         return fail(field(where, QStringLiteral("theme")),
                     (theme.isUndefined() ? QStringLiteral("missing; ")
-                                         : theme.isString() ? QStringLiteral("unknown look \"%1\"; ").arg(theme.toString())
+                                         : theme.isString() ? QStringLiteral("unknown look \"%1\"; ").arg(echoed(theme.toString()))
                                                             : QString())
                         + QStringLiteral("must be one of ") + keys.join(QStringLiteral(", ")));
     }
@@ -468,7 +479,7 @@ std::optional<Document> Checker::document(const QJsonObject& root)
             return std::nullopt;
         if (!author.id.isEmpty()) {
             if (m_authorIndex.contains(author.id)) {
-                fail(field(at, QStringLiteral("id")), QStringLiteral("\"%1\" is used twice").arg(author.id));
+                fail(field(at, QStringLiteral("id")), QStringLiteral("\"%1\" is used twice").arg(echoed(author.id)));
                 return std::nullopt;
             }
             m_authorIndex.insert(author.id, int(document.authors.size()));
