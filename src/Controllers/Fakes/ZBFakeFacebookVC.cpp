@@ -78,7 +78,7 @@ void ZBFakeFacebookVC::fillScreen()
         labelRepostsCount->setHidden(!shared);
     }
     if (constraintTableViewTop)
-        constraintTableViewTop->setConstant(fake->sharesCount() != 0 ? tableTopWithShares : tableTopWithoutShares);
+        constraintTableViewTop->setConstant(shared ? tableTopWithShares : tableTopWithoutShares);
     // A link box with nothing in it would be an empty grey band.
     if (viewLink)
         viewLink->setHidden(fake->url().value_or(QString()).isEmpty()
