@@ -209,7 +209,7 @@ int exportPosts(const SubcommandOptions& options)
         return fail(QStringLiteral("Post %1 cannot be exported: %2.").arg(options.post).arg(reason));
     // Into a folder, the picture takes the name `export --all` would give it.
     const QString path = QFileInfo(options.out).isDir()
-        ? picturesInFolder({ fake }, options.post, options.out).first().path
+        ? pictureInFolder(fake, options.post, options.post, options.out).path
         : options.out;
     const int result = renderPictures({ { fake, path } }, options, QStringLiteral("Exporting"), folder, interrupt);
     if (result == Subcommands::ok)
