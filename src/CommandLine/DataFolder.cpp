@@ -49,10 +49,11 @@ std::unique_ptr<QLockFile> DataFolder::open(const QString& path, Store store, QS
         return nullptr;
     }
     // A store that cannot be opened ends the process where it is first used, with no
-    // chance to remove the lock file: it is tried here, while the lock can still go.
+    // chance to remove the lock file: it is opened here, while the lock can still go,
+    // and stays open for the run.
     if (QFileInfo::exists(ZBCoreData::storePath())) {
         QString reason;
-        if (!ZBCoreData::openContext(ZBCoreData::storePath(), &reason)) {
+        if (!ZBCoreData::shared().open(&reason)) {
             *error = QStringLiteral("Cannot open the store %1: %2.").arg(ZBCoreData::storePath(), reason);
             return nullptr;
         }

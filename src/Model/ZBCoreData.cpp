@@ -91,16 +91,23 @@ std::unique_ptr<platform::store::ManagedObjectContext> ZBCoreData::openContext(c
     return platform::store::ManagedObjectContext::open(path, std::move(current), versions, error);
 }
 
-platform::store::ManagedObjectContext* ZBCoreData::managedObjectContext()
+bool ZBCoreData::open(QString* error)
 {
     if (m_context)
-        return m_context.get();
+        return true;
     const QString folder = QFileInfo(storePath()).absolutePath();
-    if (!QDir().mkpath(folder))
-        endProcess(QStringLiteral("The folder %1 cannot be created").arg(folder));
+    if (!QDir().mkpath(folder)) {
+        *error = QStringLiteral("The folder %1 cannot be created").arg(folder);
+        return false;
+    }
+    m_context = openContext(storePath(), error);
+    return m_context != nullptr;
+}
+
+platform::store::ManagedObjectContext* ZBCoreData::managedObjectContext()
+{
     QString error;
-    m_context = openContext(storePath(), &error);
-    if (!m_context)
+    if (!open(&error))
         endProcess(error);
     return m_context.get();
 }

@@ -28,6 +28,10 @@ public:
     // nullptr and `error`; the file is then left exactly as it was.
     static std::unique_ptr<platform::store::ManagedObjectContext> openContext(const QString& path, QString* error);
 
+    // Opens the store for the main context now, unless it is open already; false and
+    // `error` when it cannot be, the process going on.
+    bool open(QString* error);
+
     // The main context. The first call opens the store; a store that cannot be
     // opened is logged and ends the process.
     platform::store::ManagedObjectContext* managedObjectContext();
