@@ -5,12 +5,13 @@
 #include "Controllers/App/ZBFinishVC.h"
 #include "Controllers/App/ZBMainStoryboard.h"
 #include "Controllers/Editors/ZBPostVC.h"
-#include "Controllers/Fakes/ZBCellCommentFb.h"
-#include "Controllers/Fakes/ZBCellCommentInsta.h"
-#include "Controllers/Fakes/ZBCellCommentLinkedIn.h"
-#include "Controllers/Fakes/ZBCellCommentPinterest.h"
-#include "Controllers/Fakes/ZBCellCommentTikTok.h"
-#include "Controllers/Fakes/ZBCellCommentTw.h"
+#include "Controllers/Fakes/Facebook/ZBCellCommentFb.h"
+#include "Controllers/Fakes/Instagram/ZBCellCommentInsta.h"
+#include "Controllers/Fakes/LinkedIn/ZBCellCommentLinkedIn.h"
+#include "Controllers/Fakes/Parts/NameRules.h"
+#include "Controllers/Fakes/Pinterest/ZBCellCommentPinterest.h"
+#include "Controllers/Fakes/TikTok/ZBCellCommentTikTok.h"
+#include "Controllers/Fakes/Twitter/ZBCellCommentTw.h"
 #include "Controllers/Fakes/ZBFakeVC.h"
 #include "Model/Author.h"
 #include "Model/Comment.h"
@@ -551,7 +552,7 @@ private Q_SLOTS:
         QCOMPARE(fakeScreenStateFromRawValue(-1), std::nullopt);
     }
 
-    void nameRules_data()
+    void theNameRulesOfTheLooks_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("handle");
@@ -561,13 +562,13 @@ private Q_SLOTS:
         QTest::newRow("empty") << "" << "" << "@";
     }
 
-    void nameRules()
+    void theNameRulesOfTheLooks()
     {
         QFETCH(QString, text);
         QFETCH(QString, handle);
         QFETCH(QString, atName);
-        QCOMPARE(ZBCellComment::handle(text), handle);
-        QCOMPARE(ZBCellComment::atName(text), atName);
+        QCOMPARE(nameRules::handle(text), handle);
+        QCOMPARE(nameRules::atName(text), atName);
     }
 };
 

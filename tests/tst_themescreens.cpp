@@ -4,19 +4,20 @@
 
 #include "Controllers/App/ZBFinishVC.h"
 #include "Controllers/App/ZBMainStoryboard.h"
-#include "Controllers/Fakes/ZBCellCommentFb.h"
-#include "Controllers/Fakes/ZBCellCommentInsta.h"
-#include "Controllers/Fakes/ZBCellCommentLinkedIn.h"
-#include "Controllers/Fakes/ZBCellCommentTikTok.h"
-#include "Controllers/Fakes/ZBCellCommentTw.h"
-#include "Controllers/Fakes/ZBFakeDribbbleVC.h"
-#include "Controllers/Fakes/ZBFakeFacebookVC.h"
-#include "Controllers/Fakes/ZBFakeInstagramVC.h"
-#include "Controllers/Fakes/ZBFakeLinedInVC.h"
-#include "Controllers/Fakes/ZBFakePinterestVC.h"
-#include "Controllers/Fakes/ZBFakeTikTokCommentsVC.h"
-#include "Controllers/Fakes/ZBFakeTikTokVC.h"
-#include "Controllers/Fakes/ZBFakeTwitterVC.h"
+#include "Controllers/Fakes/Dribbble/ZBFakeDribbbleVC.h"
+#include "Controllers/Fakes/Facebook/ZBCellCommentFb.h"
+#include "Controllers/Fakes/Facebook/ZBFakeFacebookVC.h"
+#include "Controllers/Fakes/Instagram/ZBCellCommentInsta.h"
+#include "Controllers/Fakes/Instagram/ZBFakeInstagramVC.h"
+#include "Controllers/Fakes/LinkedIn/ZBCellCommentLinkedIn.h"
+#include "Controllers/Fakes/LinkedIn/ZBFakeLinedInVC.h"
+#include "Controllers/Fakes/Parts/NameRules.h"
+#include "Controllers/Fakes/Pinterest/ZBFakePinterestVC.h"
+#include "Controllers/Fakes/TikTok/ZBCellCommentTikTok.h"
+#include "Controllers/Fakes/TikTok/ZBFakeTikTokCommentsVC.h"
+#include "Controllers/Fakes/TikTok/ZBFakeTikTokVC.h"
+#include "Controllers/Fakes/Twitter/ZBCellCommentTw.h"
+#include "Controllers/Fakes/Twitter/ZBFakeTwitterVC.h"
 #include "Model/Author.h"
 #include "Model/Comment.h"
 #include "Model/Fake.h"
@@ -237,7 +238,7 @@ private Q_SLOTS:
         auto* screen = stage.open<ZBFakeTwitterVC>(fake);
         QVERIFY(screen);
         QCOMPARE(screen->labelAuthorTitle->text(),
-                 handle.isEmpty() ? ZBCellComment::atName(localized("t_no_title")) : handle);
+                 handle.isEmpty() ? nameRules::atName(localized("t_no_title")) : handle);
         QCOMPARE(screen->labelPostDate->text(), tweetDateText(momentOf(fake->timestampDate())));
         QCOMPARE(screen->labelImageViews->isHidden(), !picture);
         QCOMPARE(screen->constraintLabelDateTop->constant(), picture ? 46.0 : 0.0);

@@ -8,7 +8,7 @@
 #include "Platform/UI/Core/SystemFont.h"
 #include "Themes/DisplayFormatting.h"
 #include "Themes/RecordHighlighting.h"
-#include "Views/AvatarPicture.h"
+#include "Controllers/Fakes/Parts/AvatarPicture.h"
 
 #include <QDateTime>
 
@@ -83,15 +83,4 @@ void ZBCellComment::prefixMessageWithName(const QString& name)
     message.append(platform::AttributedString(QStringLiteral(" ")));
     message.append(highlightedText(*comment));
     labelMessage->setAttributedText(message);
-}
-
-QString ZBCellComment::handle(const QString& name)
-{
-    return name.toLower().replace(QLatin1Char(' '), QLatin1Char('.'));
-}
-
-QString ZBCellComment::atName(const QString& text)
-{
-    QString name = text.startsWith(QLatin1Char('@')) ? text : QLatin1Char('@') + text;
-    return name.remove(QLatin1Char(' '));
 }

@@ -6,7 +6,7 @@
 #include "Platform/UI/Core/Outlet.h"
 #include "Platform/UI/Core/View.h"
 #include "Platform/UI/Lists/TableViewCell.h"
-#include "Views/TextStyle.h"
+#include "Controllers/Fakes/Parts/TextStyle.h"
 
 #include <QPointer>
 
@@ -41,10 +41,6 @@ public:
     // Fills every field from `comment`.
     virtual void fillComment();
 
-    // Instagram's name rule: lower-cased, spaces become dots.
-    static QString handle(const QString& name);
-    // Twitter's name rule: "@" in front unless there is one, spaces removed.
-    static QString atName(const QString& text);
 
 protected:
     // Sets up the theme's layout in the content view, styles its texts and wakes the cell.

@@ -18,7 +18,7 @@
 #include "Themes/DisplayFormatting.h"
 #include "Themes/RecordHighlighting.h"
 #include "Themes/ZBTheme.h"
-#include "Views/AvatarPicture.h"
+#include "Controllers/Fakes/Parts/AvatarPicture.h"
 #include "Views/MBHapticManager.h"
 #include "Views/RunAfter.h"
 #include "Views/ZBCellText.h"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Controllers/Fakes/Parts/TextStyle.h"
+
+#include <QColor>
+
+// The Dribbble shot page, as a phone's browser shows it, and its comments.
+namespace dribbbleLook {
+
+inline const QColor primaryText { 0x0D, 0x0C, 0x22 };
+inline const QColor secondaryText { 0x6E, 0x6D, 0x7A };
+inline const QColor placeholderText { 0x9E, 0x9E, 0xA7 };
+inline const QColor pillBorder { 231, 231, 232 };
+constexpr double pillBorderWidth = 1;
+
+inline TextStyles textStyles()
+{
+    return {
+        { QStringLiteral("wordmark"), TextStyle(24, QFont::Black, primaryText, -0.6) },
+        { QStringLiteral("title"), TextStyle(22, QFont::DemiBold, primaryText) },
+        { QStringLiteral("name"), TextStyle(15, QFont::DemiBold, primaryText) },
+        { QStringLiteral("secondary"), TextStyle(13, QFont::Normal, secondaryText) },
+        { QStringLiteral("button"), TextStyle(14, QFont::DemiBold, Qt::white) },
+        { QStringLiteral("body"), TextStyle(16, QFont::Normal, primaryText) },
+        { QStringLiteral("pill"), TextStyle(14, QFont::DemiBold, primaryText) },
+        { QStringLiteral("section"), TextStyle(17, QFont::DemiBold, primaryText) },
+        { QStringLiteral("commentName"), TextStyle(14, QFont::DemiBold, primaryText) },
+        { QStringLiteral("commentText"), TextStyle(14, QFont::Normal, primaryText) },
+        { QStringLiteral("placeholder"), TextStyle(13, QFont::Normal, placeholderText) },
+        { QStringLiteral("browser"), TextStyle(15, QFont::Normal, Qt::black) },
+    };
+}
+
+} // namespace dribbbleLook

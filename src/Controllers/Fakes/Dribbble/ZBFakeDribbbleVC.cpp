@@ -1,0 +1,68 @@
+#include "Controllers/Fakes/Dribbble/ZBFakeDribbbleVC.h"
+
+#include "Controllers/Fakes/Dribbble/DribbbleLook.h"
+#include "Controllers/Fakes/Dribbble/ZBCellCommentDribbble.h"
+#include "Model/Fake.h"
+#include "Platform/Services/Localization.h"
+#include "Themes/DisplayFormatting.h"
+
+#include "ui_ZBFakeDribbbleVC.h"
+
+using namespace dribbbleLook;
+
+ZBFakeDribbbleVC::ZBFakeDribbbleVC(QObject* parent)
+    : ZBFakeVC(parent)
+{
+}
+
+void ZBFakeDribbbleVC::loadView(platform::View* view)
+{
+    setUpLayout<Ui::ZBFakeDribbbleVC>(view);
+}
+
+void ZBFakeDribbbleVC::bindOutlets()
+{
+    ZBFakeVC::bindOutlets();
+    bindOutlet(labelTitle, "labelTitle");
+    bindOutlet(labelComments, "labelComments");
+}
+
+platform::View* ZBFakeDribbbleVC::pillOf(platform::Label* label)
+{
+    return label ? qobject_cast<platform::View*>(label->parentWidget()) : nullptr;
+}
+
+void ZBFakeDribbbleVC::viewDidLoad()
+{
+    ZBFakeVC::viewDidLoad();
+    TextStyle::applyToLayout(view(), textStyles());
+    registerCommentCell<ZBCellCommentDribbble>();
+    if (tableView)
+        tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    for (platform::View* pill : { pillOf(labelLikesCount), pillOf(labelComments) })
+        if (pill) {
+            pill->setBorder(pillBorderWidth, pillBorder);
+            pill->setCornerRadius(pill->minimumHeight() / 2.0);
+        }
+}
+
+void ZBFakeDribbbleVC::fillScreen()
+{
+    if (!fake)
+        return;
+    ZBFakeVC::fillScreen();
+    if (labelTitle)
+        labelTitle->setText(fake->name().value_or(platform::localized("t_no_title")));
+    if (labelComments)
+        labelComments->setText(abbreviatedText(fake->commentsCount()));
+    if (platform::View* pill = pillOf(labelComments))
+        pill->setHidden(fake->commentsCount() == 0);
+    if (platform::View* pill = pillOf(labelLikesCount))
+        pill->setHidden(fake->likes() == 0);
+}
+
+platform::TableViewCell* ZBFakeDribbbleVC::commentCell(const CommentPtr& comment, platform::TableView* table,
+                                                       const platform::IndexPath& indexPath)
+{
+    return filledCommentCell<ZBCellCommentDribbble>(comment, table, indexPath);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Platform/UI/Core/LayerEffect.h"
+#include "Controllers/Fakes/Parts/TextStyle.h"
+
+#include <QColor>
+
+// The Facebook post screen and its comments: colours, type and the fixed values of
+// its layout code.
+namespace facebookLook {
+
+inline const QColor primaryText { 0x05, 0x05, 0x05 };
+inline const QColor secondaryText { 0x65, 0x67, 0x6B };
+inline const QColor accent { 0x08, 0x66, 0xFF };
+// The reaction count pill on a comment's bubble.
+inline const platform::LayerShadow likesPillShadow { QColor(0, 0, 0), 0.18, 2.0, QPointF(0, 1) };
+
+// The reactions row takes this height when the post has likes.
+constexpr double likesRowHeight = 40;
+// The comments sit lower when the shares line is printed.
+constexpr double tableTopWithShares = 32;
+constexpr double tableTopWithoutShares = 8;
+
+inline TextStyles textStyles()
+{
+    return {
+        { QStringLiteral("name"), TextStyle(15, QFont::DemiBold, primaryText) },
+        { QStringLiteral("meta"), TextStyle(13, QFont::Normal, secondaryText) },
+        { QStringLiteral("body"), TextStyle(15, QFont::Normal, primaryText) },
+        { QStringLiteral("linkDomain"), TextStyle(12, QFont::Normal, secondaryText) },
+        { QStringLiteral("linkTitle"), TextStyle(16, QFont::DemiBold, primaryText) },
+        { QStringLiteral("count"), TextStyle(15, QFont::Normal, secondaryText) },
+        { QStringLiteral("action"), TextStyle(15, QFont::DemiBold, secondaryText) },
+        { QStringLiteral("sectionTitle"), TextStyle(15, QFont::DemiBold, primaryText) },
+        { QStringLiteral("composer"), TextStyle(15, QFont::Normal, secondaryText) },
+        { QStringLiteral("commentName"), TextStyle(13, QFont::DemiBold, primaryText) },
+        { QStringLiteral("commentText"), TextStyle(15, QFont::Normal, primaryText) },
+        { QStringLiteral("commentMeta"), TextStyle(12, QFont::DemiBold, secondaryText) },
+        { QStringLiteral("pill"), TextStyle(13, QFont::Normal, secondaryText) },
+    };
+}
+
+} // namespace facebookLook

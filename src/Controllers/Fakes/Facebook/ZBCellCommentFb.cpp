@@ -1,0 +1,46 @@
+#include "Controllers/Fakes/Facebook/ZBCellCommentFb.h"
+
+#include "Controllers/Fakes/Facebook/FacebookLook.h"
+#include "Model/Comment.h"
+#include "Platform/Services/Localization.h"
+
+#include "ui_ZBCellCommentFb.h"
+
+namespace {
+constexpr double bubbleCornerRadius = 20;
+}
+
+ZBCellCommentFb::ZBCellCommentFb(QWidget* parent)
+    : ZBCellComment(parent)
+{
+    setUpLayout<Ui::ZBCellCommentFb>(facebookLook::textStyles());
+}
+
+void ZBCellCommentFb::awakeFromLayout()
+{
+    ZBCellComment::awakeFromLayout();
+    bind(labelLike, "labelLike");
+    bind(labelReply, "labelReply");
+    if (viewComment)
+        viewComment->setCornerRadius(bubbleCornerRadius);
+    if (auto* pill = labelLikes ? qobject_cast<platform::View*>(labelLikes->parentWidget()) : nullptr)
+        pill->setShadow(facebookLook::likesPillShadow);
+    if (labelLike)
+        labelLike->setText(platform::localized("t_like"));
+    if (labelReply)
+        labelReply->setText(platform::localized("t_reply"));
+}
+
+void ZBCellCommentFb::fillComment()
+{
+    ZBCellComment::fillComment();
+    showRelativeDate();
+    const bool liked = comment && comment->likes() != 0;
+    if (labelLikes)
+        labelLikes->setVisible(liked);
+    if (imageViewLikes)
+        imageViewLikes->setVisible(liked);
+    // The white pill on the bubble's corner goes with its icon and count.
+    if (auto* pill = labelLikes ? qobject_cast<platform::View*>(labelLikes->parentWidget()) : nullptr)
+        pill->setVisible(liked);
+}

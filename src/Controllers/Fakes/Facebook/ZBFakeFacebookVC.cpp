@@ -1,0 +1,92 @@
+#include "Controllers/Fakes/Facebook/ZBFakeFacebookVC.h"
+
+#include "Controllers/Fakes/Facebook/FacebookLook.h"
+#include "Controllers/Fakes/Facebook/ZBCellCommentFb.h"
+#include "Model/Fake.h"
+#include "Platform/Services/Localization.h"
+#include "Platform/UI/Screens/Window.h"
+#include "Themes/DisplayFormatting.h"
+
+#include "ui_ZBFakeFacebookVC.h"
+
+using namespace facebookLook;
+
+ZBFakeFacebookVC::ZBFakeFacebookVC(QObject* parent)
+    : ZBFakeVC(parent)
+{
+}
+
+void ZBFakeFacebookVC::loadView(platform::View* view)
+{
+    setUpLayout<Ui::ZBFakeFacebookVC>(view);
+}
+
+void ZBFakeFacebookVC::bindOutlets()
+{
+    ZBFakeVC::bindOutlets();
+    bindOutlet(labelLike, "labelLike");
+    bindOutlet(labelComment, "labelComment");
+    bindOutlet(labelShare, "labelShare");
+    bindOutlet(labelWriteComment, "labelWriteComment");
+    bindOutlet(viewLikes, "viewLikes");
+    bindOutlet(viewReactions, "viewReactions");
+    bindConstraint(constraintViewLikesHeight, "constraintViewLikesHeight");
+    bindConstraint(constraintTableViewTop, "constraintTableViewTop");
+}
+
+void ZBFakeFacebookVC::viewDidLoad()
+{
+    ZBFakeVC::viewDidLoad();
+    TextStyle::applyToLayout(view(), textStyles());
+    registerCommentCell<ZBCellCommentFb>();
+    if (tableView)
+        tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    if (labelLike)
+        labelLike->setText(platform::localized("t_like"));
+    if (labelComment)
+        labelComment->setText(platform::localized("t_comment"));
+    if (labelShare)
+        labelShare->setText(platform::localized("t_share"));
+    if (labelWriteComment)
+        labelWriteComment->setText(platform::localized("t_write_comment"));
+    if (viewAuthorContainer) {
+        // Under the author bar, which this layout already places below the status bar.
+        platform::activateLayouts(view());
+        addShadow(viewAuthorContainer->mapTo(view(), QPoint(0, viewAuthorContainer->height())).y());
+    }
+}
+
+void ZBFakeFacebookVC::fillScreen()
+{
+    if (!fake)
+        return;
+    ZBFakeVC::fillScreen();
+    // The counts line holds the reactions on the left and the shares on the right, each
+    // only when there are some; the line itself goes only when both are none.
+    const bool liked = fake->likes() != 0;
+    const bool shared = fake->sharesCount() != 0;
+    if (viewLikes)
+        viewLikes->setHidden(!liked && !shared);
+    if (constraintViewLikesHeight)
+        constraintViewLikesHeight->setConstant(liked || shared ? likesRowHeight : 0);
+    if (viewReactions)
+        viewReactions->setHidden(!liked);
+    if (labelLikesCount)
+        labelLikesCount->setHidden(!liked);
+    if (labelRepostsCount) {
+        labelRepostsCount->setText(platform::localizedFormat("t_shares_count", abbreviatedText(fake->sharesCount())));
+        labelRepostsCount->setHidden(!shared);
+    }
+    if (constraintTableViewTop)
+        constraintTableViewTop->setConstant(shared ? tableTopWithShares : tableTopWithoutShares);
+    // A link box with nothing in it would be an empty grey band.
+    if (viewLink)
+        viewLink->setHidden(fake->url().value_or(QString()).isEmpty()
+                            && fake->urlDescription().value_or(QString()).isEmpty());
+}
+
+platform::TableViewCell* ZBFakeFacebookVC::commentCell(const CommentPtr& comment, platform::TableView* table,
+                                                       const platform::IndexPath& indexPath)
+{
+    return filledCommentCell<ZBCellCommentFb>(comment, table, indexPath);
+}

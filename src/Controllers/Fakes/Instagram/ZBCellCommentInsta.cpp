@@ -1,0 +1,28 @@
+#include "Controllers/Fakes/Instagram/ZBCellCommentInsta.h"
+
+#include "Controllers/Fakes/Instagram/InstagramLook.h"
+#include "Controllers/Fakes/Parts/NameRules.h"
+#include "Model/Comment.h"
+#include "Platform/Services/Localization.h"
+
+#include "ui_ZBCellCommentInsta.h"
+
+ZBCellCommentInsta::ZBCellCommentInsta(QWidget* parent)
+    : ZBCellComment(parent)
+{
+    setUpLayout<Ui::ZBCellCommentInsta>(instagramLook::textStyles());
+}
+
+void ZBCellCommentInsta::fillComment()
+{
+    ZBCellComment::fillComment();
+    prefixMessageWithName(nameRules::handle(authorName()));
+    showRelativeDate();
+    if (!labelLikes)
+        return;
+    const qint32 likes = comment ? comment->likes() : 0;
+    const QString reply = platform::localized("t_reply");
+    labelLikes->setText(likes == 0 ? reply
+                                   : platform::localized("t_likes_tw").arg(QString::number(likes)).toLower()
+                                         + QStringLiteral("    ") + reply);
+}

@@ -1,0 +1,31 @@
+#include "Controllers/Fakes/LinkedIn/ZBCellCommentLinkedIn.h"
+
+#include "Controllers/Fakes/LinkedIn/LinkedInLook.h"
+#include "Platform/Services/Localization.h"
+
+#include "ui_ZBCellCommentLinkedIn.h"
+
+namespace {
+constexpr double bubbleCornerRadius = 10;
+}
+
+ZBCellCommentLinkedIn::ZBCellCommentLinkedIn(QWidget* parent)
+    : ZBCellComment(parent)
+{
+    setUpLayout<Ui::ZBCellCommentLinkedIn>(linkedInLook::textStyles());
+}
+
+void ZBCellCommentLinkedIn::awakeFromLayout()
+{
+    ZBCellComment::awakeFromLayout();
+    bind(labelLike, "labelLike");
+    bind(labelReply, "labelReply");
+    if (labelLike)
+        labelLike->setText(platform::localized("t_like"));
+    if (labelReply)
+        labelReply->setText(platform::localized("t_reply"));
+    if (auto* bubble = labelAuthorName ? qobject_cast<platform::View*>(labelAuthorName->parentWidget()) : nullptr) {
+        bubble->setCornerRadius(bubbleCornerRadius);
+        bubble->setMaskedCorners(platform::View::TopRight | platform::View::BottomLeft | platform::View::BottomRight);
+    }
+}

@@ -1,0 +1,98 @@
+#include "Controllers/Fakes/Pinterest/ZBFakePinterestVC.h"
+
+#include "Controllers/Fakes/Pinterest/PinterestLook.h"
+#include "Controllers/Fakes/Pinterest/ZBCellCommentPinterest.h"
+#include "Model/Fake.h"
+#include "Platform/Services/Localization.h"
+#include "Themes/DisplayFormatting.h"
+
+#include "ui_ZBFakePinterestVC.h"
+
+using namespace pinterestLook;
+
+ZBFakePinterestVC::ZBFakePinterestVC(QObject* parent)
+    : ZBFakeVC(parent)
+{
+}
+
+void ZBFakePinterestVC::loadView(platform::View* view)
+{
+    setUpLayout<Ui::ZBFakePinterestVC>(view);
+}
+
+void ZBFakePinterestVC::bindOutlets()
+{
+    ZBFakeVC::bindOutlets();
+    bindOutlet(labelTitle, "labelTitle");
+    bindOutlet(labelFollow, "labelFollow");
+    bindOutlet(labelVisit, "labelVisit");
+    bindOutlet(labelSave, "labelSave");
+    bindOutlet(viewFeedback, "viewFeedback");
+    bindOutlet(labelFeedbackTitle, "labelFeedbackTitle");
+    bindOutlet(labelAddComment, "labelAddComment");
+    bindOutlet(labelFollowers, "labelFollowers");
+    bindConstraint(constraintTopShadowTop, "constraintTopShadowTop");
+    bindConstraint(constraintTopShadowHeight, "constraintTopShadowHeight");
+}
+
+void ZBFakePinterestVC::viewDidLoad()
+{
+    ZBFakeVC::viewDidLoad();
+    TextStyle::applyToLayout(view(), textStyles());
+    registerCommentCell<ZBCellCommentPinterest>();
+    view()->setBackgroundColour(Qt::black);
+    if (viewAuthorContainer)
+        viewAuthorContainer->setBackgroundColour(Qt::transparent);
+    if (tableView) {
+        tableView->setBackgroundColour(Qt::transparent);
+        tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    }
+    const int top = keyWindowTopInset();
+    if (constraintTopShadowTop)
+        constraintTopShadowTop->setConstant(-top);
+    if (constraintTopShadowHeight)
+        constraintTopShadowHeight->setConstant(top);
+    if (scrollView) {
+        QMargins inset = scrollView->contentInset();
+        inset.setTop(0);
+        scrollView->setContentInset(inset);
+    }
+    for (platform::Label* label : { labelFollow.data(), labelVisit.data(), labelSave.data() })
+        if (label)
+            label->setAdjustsFontSizeToFitWidth(true);
+    if (labelFollow)
+        labelFollow->setText(platform::localized("t_follow"));
+    if (labelVisit)
+        labelVisit->setText(platform::localized("t_visit"));
+    if (labelSave)
+        labelSave->setText(platform::localized("b_save"));
+    if (labelFeedbackTitle)
+        labelFeedbackTitle->setText(platform::localized("t_leave_your_feedback"));
+    if (labelAddComment)
+        labelAddComment->setText(platform::localized("t_add_comment"));
+    if (viewFeedback)
+        viewFeedback->setCornerRadius(cardCornerRadius);
+    if (viewPostContainer) {
+        viewPostContainer->setCornerRadius(cardCornerRadius);
+        viewPostContainer->setClipsToBounds(true);
+        // Round corners at the top of the screen would read as a drawn phone's corners.
+        viewPostContainer->setMaskedCorners(platform::View::BottomLeft | platform::View::BottomRight);
+    }
+}
+
+void ZBFakePinterestVC::fillScreen()
+{
+    if (!fake)
+        return;
+    ZBFakeVC::fillScreen();
+    if (labelTitle)
+        labelTitle->setText(fake->name().value_or(platform::localized("t_no_title")));
+    if (labelFollowers)
+        labelFollowers->setText(platform::localizedFormat("t_followers_count", abbreviatedText(fake->savesCount())));
+}
+
+platform::TableViewCell* ZBFakePinterestVC::commentCell(const CommentPtr& comment, platform::TableView* table,
+                                                        const platform::IndexPath& indexPath)
+{
+    return filledCommentCell<ZBCellCommentPinterest>(comment, table, indexPath);
+}

@@ -1,0 +1,62 @@
+#include "Controllers/Fakes/TikTok/ZBFakeTikTokCommentsVC.h"
+
+#include "Controllers/Fakes/TikTok/TikTokLook.h"
+#include "Controllers/Fakes/TikTok/ZBCellCommentTikTok.h"
+#include "Model/Fake.h"
+#include "Platform/Services/Localization.h"
+#include "Themes/DisplayFormatting.h"
+
+#include "ui_ZBFakeTikTokCommentsVC.h"
+
+using namespace tikTokLook;
+
+ZBFakeTikTokCommentsVC::ZBFakeTikTokCommentsVC(QObject* parent)
+    : ZBFakeVC(parent)
+{
+}
+
+void ZBFakeTikTokCommentsVC::loadView(platform::View* view)
+{
+    setUpLayout<Ui::ZBFakeTikTokCommentsVC>(view);
+}
+
+void ZBFakeTikTokCommentsVC::bindOutlets()
+{
+    ZBFakeVC::bindOutlets();
+    bindOutlet(labelComments, "labelComments");
+    bindConstraint(constraintImageViewTop, "constraintImageViewTop");
+}
+
+void ZBFakeTikTokCommentsVC::viewDidLoad()
+{
+    ZBFakeVC::viewDidLoad();
+    TextStyle::applyToLayout(view(), textStyles());
+    view()->setBackgroundColour(Qt::black);
+    registerCommentCell<ZBCellCommentTikTok>();
+    if (tableView) {
+        tableView->setBackgroundColour(Qt::transparent);
+        tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    }
+    if (imageViewPost)
+        imageViewPost->setContentMode(platform::ImageView::ContentMode::ScaleAspectFill);
+    if (constraintImageViewTop)
+        constraintImageViewTop->setConstant(keyWindowTopInset());
+    // The sheet's top corners are round; its bottom runs off the screen.
+    if (auto* sheetView = view()->findChild<platform::View*>(QStringLiteral("viewSheet")))
+        sheetView->setMaskedCorners(platform::View::TopLeft | platform::View::TopRight);
+}
+
+void ZBFakeTikTokCommentsVC::fillScreen()
+{
+    if (!fake)
+        return;
+    ZBFakeVC::fillScreen();
+    if (labelComments)
+        labelComments->setText(platform::localizedFormat("t_comments_count", abbreviatedText(fake->commentsCount())));
+}
+
+platform::TableViewCell* ZBFakeTikTokCommentsVC::commentCell(const CommentPtr& comment, platform::TableView* table,
+                                                             const platform::IndexPath& indexPath)
+{
+    return filledCommentCell<ZBCellCommentTikTok>(comment, table, indexPath);
+}

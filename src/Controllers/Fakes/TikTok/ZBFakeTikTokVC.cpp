@@ -1,0 +1,97 @@
+#include "Controllers/Fakes/TikTok/ZBFakeTikTokVC.h"
+
+#include "Controllers/Fakes/TikTok/TikTokLook.h"
+#include "Model/Author.h"
+#include "Model/Fake.h"
+#include "Platform/Services/Localization.h"
+#include "Platform/UI/Core/LayerTransform.h"
+#include "Themes/DisplayFormatting.h"
+
+#include "ui_ZBFakeTikTokVC.h"
+
+using namespace tikTokLook;
+
+ZBFakeTikTokVC::ZBFakeTikTokVC(QObject* parent)
+    : ZBFakeVC(parent)
+{
+}
+
+void ZBFakeTikTokVC::loadView(platform::View* view)
+{
+    Ui::ZBFakeTikTokVC layout;
+    layout.setupUi(view);
+}
+
+void ZBFakeTikTokVC::bindOutlets()
+{
+    ZBFakeVC::bindOutlets();
+    bindOutlet(labelOriginalSound, "labelOriginalSound");
+    bindOutlet(labelSaves, "labelSaves");
+    bindOutlet(labelComments, "labelComments");
+    bindOutlet(imageViewAvatarAlt, "imageViewAvatarAlt");
+    bindConstraint(constraintImageViewTop, "constraintImageViewTop");
+}
+
+void ZBFakeTikTokVC::viewDidLoad()
+{
+    ZBFakeVC::viewDidLoad();
+    TextStyle::applyToLayout(view(), textStyles());
+    view()->setBackgroundColour(Qt::black);
+    if (constraintImageViewTop)
+        constraintImageViewTop->setConstant(keyWindowTopInset());
+    if (labelPost) {
+        labelPost->setNumberOfLines(captionLines);
+        labelPost->setAdjustsFontSizeToFitWidth(false);
+    }
+    if (imageViewPost)
+        imageViewPost->setContentMode(platform::ImageView::ContentMode::ScaleAspectFill);
+    if (imageViewAvatarAlt) {
+        imageViewAvatarAlt->setContentMode(platform::ImageView::ContentMode::ScaleAspectFill);
+        imageViewAvatarAlt->setTransform({ 1, 1, discRotation, 0, 0 });
+        if (auto* disc = qobject_cast<platform::View*>(imageViewAvatarAlt->parentWidget())) {
+            disc->setCornerRadius(disc->minimumHeight() / 2.0);
+            disc->setClipsToBounds(true);
+        }
+        imageViewAvatarAlt->setCornerRadius(imageViewAvatarAlt->minimumHeight() / 2.0);
+        imageViewAvatarAlt->setClipsToBounds(true);
+    }
+    for (platform::Label* count : { labelSaves.data(), labelComments.data() })
+        if (count)
+            count->setAdjustsFontSizeToFitWidth(true);
+    // The texts and icons over the picture carry a soft shadow; the avatars do not.
+    if (auto* overlay = view()->findChild<platform::View*>(QStringLiteral("viewOverlay"))) {
+        for (platform::Label* label : overlay->findChildren<platform::Label*>())
+            label->setShadow(overlayShadow);
+        for (platform::ImageView* icon : overlay->findChildren<platform::ImageView*>())
+            if (icon->tintColour().isValid())
+                icon->setShadow(overlayShadow);
+    }
+}
+
+QString ZBFakeTikTokVC::soundLine(const QString& subtitle)
+{
+    return soundPrefix + QString(subtitle).remove(QLatin1Char(' '));
+}
+
+void ZBFakeTikTokVC::fillScreen()
+{
+    if (!fake)
+        return;
+    ZBFakeVC::fillScreen();
+    if (labelComments)
+        labelComments->setText(abbreviatedText(fake->commentsCount()));
+    if (labelRepostsCount)
+        labelRepostsCount->setText(abbreviatedText(fake->sharesCount()));
+    if (labelSaves)
+        labelSaves->setText(abbreviatedText(fake->savesCount()));
+    if (labelLikesCount)
+        labelLikesCount->setText(abbreviatedText(fake->likes()));
+    if (imageViewAvatarAlt && imageViewAvatar)
+        imageViewAvatarAlt->setImage(imageViewAvatar->image());
+    const AuthorPtr author = fake->author();
+    if (labelOriginalSound)
+        labelOriginalSound->setText(
+            soundLine((author ? author->subtitle() : std::nullopt).value_or(platform::localized("t_no_title"))));
+    if (labelPostDate)
+        labelPostDate->setText(datePrefix + monthDayText(momentOf(fake->timestampDate())));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Controllers/Fakes/Parts/TextStyle.h"
+
+#include <QColor>
+
+// The Twitter post screen and its replies: colours, type and the fixed values of its
+// layout code. Its own font is narrower than Inter, so its type is tracked tighter.
+namespace twitterLook {
+
+inline const QColor primaryText { 0x0F, 0x14, 0x19 };
+inline const QColor secondaryText { 0x53, 0x64, 0x71 };
+inline const QColor border { 0xEF, 0xF3, 0xF4 };
+inline const QColor blue { 0x1D, 0x9B, 0xF0 };
+// The counts of the summary line.
+inline const QColor summaryCount { 16, 20, 24 };
+constexpr double summaryCountSize = 15;
+
+constexpr double pictureCornerRadius = 20;
+// The date line moves down to make room for the line under a picture.
+constexpr double dateTopWithPicture = 46;
+constexpr double dateTopWithoutPicture = 0;
+// Four spaces between the parts of the summary line.
+inline const QString summaryGap = QStringLiteral("    ");
+
+inline TextStyle chirp(double size, QFont::Weight weight, const QColor& colour)
+{
+    constexpr double tightening = -0.015;
+    return TextStyle(size, weight, colour, tightening * size);
+}
+
+inline TextStyles textStyles()
+{
+    return {
+        { QStringLiteral("title"), chirp(17, QFont::Bold, primaryText) },
+        { QStringLiteral("name"), chirp(15, QFont::Bold, primaryText) },
+        { QStringLiteral("secondary"), chirp(15, QFont::Normal, secondaryText) },
+        { QStringLiteral("link"), chirp(15, QFont::Normal, blue) },
+        { QStringLiteral("body"), chirp(17, QFont::Normal, primaryText) },
+        { QStringLiteral("replyText"), chirp(15, QFont::Normal, primaryText) },
+        { QStringLiteral("cellCount"), chirp(13, QFont::Normal, secondaryText) },
+        { QStringLiteral("composer"), chirp(15, QFont::Normal, secondaryText) },
+    };
+}
+
+} // namespace twitterLook

@@ -1,0 +1,40 @@
+#include "Controllers/Fakes/Twitter/ZBCellCommentTw.h"
+
+#include "Controllers/Fakes/Parts/NameRules.h"
+#include "Controllers/Fakes/Twitter/TwitterLook.h"
+#include "Model/Author.h"
+#include "Model/Comment.h"
+#include "Model/Fake.h"
+#include "Platform/Services/Localization.h"
+
+#include "ui_ZBCellCommentTw.h"
+
+ZBCellCommentTw::ZBCellCommentTw(QWidget* parent)
+    : ZBCellComment(parent)
+{
+    setUpLayout<Ui::ZBCellCommentTw>(twitterLook::textStyles());
+}
+
+void ZBCellCommentTw::awakeFromLayout()
+{
+    ZBCellComment::awakeFromLayout();
+    bind(labelReplying, "labelReplying");
+    bind(labelReplyingValue, "labelReplyingValue");
+    if (labelReplying)
+        labelReplying->setText(platform::localized("t_replying_to"));
+}
+
+void ZBCellCommentTw::fillComment()
+{
+    ZBCellComment::fillComment();
+    if (labelLikes)
+        labelLikes->setVisible(comment && comment->likes() != 0);
+    if (labelReposts)
+        labelReposts->setVisible(comment && comment->reposts() != 0);
+    if (labelReplyingValue) {
+        const FakePtr post = comment ? comment->fake() : nullptr;
+        const AuthorPtr postAuthor = post ? post->author() : nullptr;
+        const std::optional<QString> subtitle = postAuthor ? postAuthor->subtitle() : std::nullopt;
+        labelReplyingValue->setText(nameRules::atName(subtitle.value_or(platform::localized("t_no_name"))));
+    }
+}

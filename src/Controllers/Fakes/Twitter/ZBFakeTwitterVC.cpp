@@ -1,0 +1,107 @@
+#include "Controllers/Fakes/Twitter/ZBFakeTwitterVC.h"
+
+#include "Controllers/Fakes/Parts/NameRules.h"
+#include "Controllers/Fakes/Twitter/TwitterLook.h"
+#include "Controllers/Fakes/Twitter/ZBCellCommentTw.h"
+#include "Controllers/Fakes/ZBCellComment.h"
+#include "Model/Author.h"
+#include "Model/Fake.h"
+#include "Platform/Services/Localization.h"
+#include "Platform/UI/Core/SystemFont.h"
+#include "Themes/DisplayFormatting.h"
+
+#include "ui_ZBFakeTwitterVC.h"
+
+using namespace twitterLook;
+
+namespace {
+// One part of the summary: the localised format with its count styled in place.
+platform::AttributedString summaryPart(const char* key, const QString& count)
+{
+    const QString format = platform::localized(key);
+    const qsizetype slot = format.indexOf(QStringLiteral("%1"));
+    if (slot < 0)
+        return platform::AttributedString(format);
+    platform::AttributedString part(format.left(slot));
+    part.append(platform::AttributedString(count, summaryCount, platform::SystemFont::semibold(summaryCountSize)));
+    part.append(platform::AttributedString(format.mid(slot + 2)));
+    return part;
+}
+} // namespace
+
+ZBFakeTwitterVC::ZBFakeTwitterVC(QObject* parent)
+    : ZBFakeVC(parent)
+{
+}
+
+void ZBFakeTwitterVC::loadView(platform::View* view)
+{
+    setUpLayout<Ui::ZBFakeTwitterVC>(view);
+}
+
+void ZBFakeTwitterVC::bindOutlets()
+{
+    ZBFakeVC::bindOutlets();
+    bindOutlet(labelTweet, "labelTweet");
+    bindOutlet(labelImageViews, "labelImageViews");
+    bindOutlet(labelSummary, "labelSummary");
+    bindConstraint(constraintLabelDateTop, "constraintLabelDateTop");
+    bindOutlet(labelTweetReply, "labelTweetReply");
+}
+
+void ZBFakeTwitterVC::viewDidLoad()
+{
+    ZBFakeVC::viewDidLoad();
+    TextStyle::applyToLayout(view(), textStyles());
+    registerCommentCell<ZBCellCommentTw>();
+    if (tableView) {
+        tableView->setSeparatorColour(border);
+        tableView->setSeparatorInset(QMargins());
+    }
+    if (labelTweet)
+        labelTweet->setText(platform::localized("t_tweet"));
+    if (labelTweetReply)
+        labelTweetReply->setText(platform::localized("t_tweet_reply"));
+}
+
+platform::AttributedString ZBFakeTwitterVC::summary(qint32 shares, qint32 quotes, qint32 likes)
+{
+    platform::AttributedString line = summaryPart("t_retweets", abbreviatedText(shares));
+    line.append(platform::AttributedString(summaryGap));
+    line.append(summaryPart("t_retweets_quote", abbreviatedText(quotes)));
+    line.append(platform::AttributedString(summaryGap));
+    line.append(summaryPart("t_likes_tw", abbreviatedText(likes)));
+    return line;
+}
+
+void ZBFakeTwitterVC::fillScreen()
+{
+    if (!fake)
+        return;
+    ZBFakeVC::fillScreen();
+    const AuthorPtr author = fake->author();
+    if (labelAuthorTitle)
+        labelAuthorTitle->setText(
+            nameRules::atName((author ? author->subtitle() : std::nullopt).value_or(platform::localized("t_no_title"))));
+    if (labelPostDate)
+        labelPostDate->setText(tweetDateText(momentOf(fake->timestampDate())));
+    if (labelSummary)
+        labelSummary->setAttributedText(summary(fake->sharesCount(), fake->commentsCount(), fake->likes()));
+    if (labelImageViews)
+        labelImageViews->setText(platform::localized("t_tw_views"));
+    const bool hasPicture = imageViewPost && !imageViewPost->image().isNull();
+    if (imageViewPost) {
+        imageViewPost->setCornerRadius(pictureCornerRadius);
+        imageViewPost->setClipsToBounds(true);
+    }
+    if (labelImageViews)
+        labelImageViews->setHidden(!hasPicture);
+    if (constraintLabelDateTop)
+        constraintLabelDateTop->setConstant(hasPicture ? dateTopWithPicture : dateTopWithoutPicture);
+}
+
+platform::TableViewCell* ZBFakeTwitterVC::commentCell(const CommentPtr& comment, platform::TableView* table,
+                                                      const platform::IndexPath& indexPath)
+{
+    return filledCommentCell<ZBCellCommentTw>(comment, table, indexPath);
+}
