@@ -1,6 +1,10 @@
+#include "Model/Fake.h"
+#include "Model/ZBCoreData.h"
 #include "Platform/Services/ImageCatalogue.h"
 #include "Themes/ZBPostOption.h"
 #include "Themes/ZBTheme.h"
+
+#include "TestEnvironment.h"
 
 #include <QSet>
 #include <QtTest>
@@ -133,6 +137,80 @@ private Q_SLOTS:
         QCOMPARE(theme.highlightColour(), highlightColour);
         QCOMPARE(theme.highlightColour().alpha(), 255);
         QCOMPARE(theme.postOptions(), postOptions);
+    }
+
+    // Library files name a look by these words; renaming one would orphan every file
+    // written with it.
+    void libraryKeysRoundTrip_data()
+    {
+        QTest::addColumn<ZBTheme>("theme");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("facebook") << ZBTheme(ZBTheme::facebook) << "facebook";
+        QTest::newRow("twitter") << ZBTheme(ZBTheme::twitter) << "twitter";
+        QTest::newRow("instagram") << ZBTheme(ZBTheme::instagram) << "instagram";
+        QTest::newRow("linkedin") << ZBTheme(ZBTheme::linkedin) << "linkedin";
+        QTest::newRow("tikTok") << ZBTheme(ZBTheme::tikTok) << "tiktok";
+        QTest::newRow("tikTokAlt") << ZBTheme(ZBTheme::tikTokAlt) << "tiktok-comments";
+        QTest::newRow("dribbble") << ZBTheme(ZBTheme::dribbble) << "dribbble";
+        QTest::newRow("pinterest") << ZBTheme(ZBTheme::pinterest) << "pinterest";
+    }
+
+    void libraryKeysRoundTrip()
+    {
+        QFETCH(ZBTheme, theme);
+        QFETCH(QString, key);
+        QCOMPARE(theme.libraryKey(), key);
+        QCOMPARE(ZBTheme::fromLibraryKey(key), std::optional<ZBTheme>(theme));
+    }
+
+    void unknownLibraryKeysGiveNoLook_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("empty") << "";
+        QTest::newRow("capitalised") << "Facebook";
+        QTest::newRow("display name") << "TikTok (Comments)";
+        QTest::newRow("underscore") << "tiktok_comments";
+        QTest::newRow("padded") << " twitter";
+        QTest::newRow("raw value") << "0";
+        QTest::newRow("another platform") << "myspace";
+    }
+
+    void unknownLibraryKeysGiveNoLook()
+    {
+        QFETCH(QString, key);
+        QCOMPARE(ZBTheme::fromLibraryKey(key), std::nullopt);
+    }
+
+    void aPostsLookIsItsStoredNumber_data()
+    {
+        QTest::addColumn<int>("themeId");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("facebook") << int(ZBTheme::facebook) << true;
+        QTest::newRow("tikTokAlt") << int(ZBTheme::tikTokAlt) << true;
+        QTest::newRow("pinterest") << int(ZBTheme::pinterest) << true;
+        QTest::newRow("one past the end") << 8 << false;
+        QTest::newRow("negative") << -1 << false;
+    }
+
+    void aPostsLookIsItsStoredNumber()
+    {
+        QFETCH(int, themeId);
+        QFETCH(bool, known);
+        const TestEnvironment environment;
+        ZBCoreData::resetForTesting();
+        const FakePtr fake = Fake::insert(ZBCoreData::shared().managedObjectContext());
+        QVERIFY(fake);
+        fake->setThemeId(qint16(themeId));
+        const std::optional<ZBTheme> theme = ZBTheme::ofPost(fake.get());
+        ZBCoreData::resetForTesting();
+        QCOMPARE(theme.has_value(), known);
+        if (known)
+            QCOMPARE(int(*theme), themeId);
+    }
+
+    void noPostHasNoLook()
+    {
+        QCOMPARE(ZBTheme::ofPost(nullptr), std::nullopt);
     }
 
     void displayNamesDoNotFollowTheLanguage()

@@ -1,6 +1,5 @@
 #include "CommandLine/PictureFolder.h"
 
-#include "Library/LibraryDocument.h"
 #include "Platform/Services/DiskSpace.h"
 
 #include <QCoreApplication>
@@ -103,7 +102,7 @@ PictureFolder::~PictureFolder()
 QString PictureFolder::fileName(int number, int largestNumber, ZBTheme theme, const std::optional<QString>& title)
 {
     const int digits = std::max(3, int(QString::number(largestNumber).size()));
-    QString name = QStringLiteral("%1-%2").arg(number, digits, 10, QLatin1Char('0')).arg(LibraryDocument::themeKey(theme));
+    QString name = QStringLiteral("%1-%2").arg(number, digits, 10, QLatin1Char('0')).arg(theme.libraryKey());
     // Letters and digits of any script are kept; everything else, path separators
     // included, becomes one dash.
     QString slug;

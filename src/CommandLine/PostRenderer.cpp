@@ -27,7 +27,7 @@ PostRenderer::~PostRenderer()
 
 QImage PostRenderer::render(const FakePtr& fake)
 {
-    const std::optional<ZBTheme> theme = fake ? ZBTheme::fromRawValue(fake->themeId()) : std::nullopt;
+    const std::optional<ZBTheme> theme = ZBTheme::ofPost(fake.get());
     auto* screen = theme ? qobject_cast<ZBFakeVC*>(ZBMainStoryboard::main()->instantiateViewController(
                                theme->screenIdentifier()))
                          : nullptr;

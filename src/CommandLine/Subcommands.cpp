@@ -102,7 +102,7 @@ int renderPictures(const QList<Picture>& pictures, const SubcommandOptions& opti
 // Where a post goes in `folder`: named by its number among `largest` and by its look.
 Picture pictureInFolder(const FakePtr& fake, int number, int largest, const QString& folder)
 {
-    const ZBTheme theme = ZBTheme::fromRawValue(fake->themeId()).value_or(ZBTheme::facebook);
+    const ZBTheme theme = ZBTheme::ofPost(fake.get()).value_or(ZBTheme::facebook);
     return { fake, QDir(folder).filePath(PictureFolder::fileName(number, largest, theme, fake->name())) };
 }
 
@@ -120,7 +120,7 @@ QList<Picture> picturesInFolder(const QList<FakePtr>& posts, int firstNumber, co
 // store); empty when it can.
 QString unknownLook(const FakePtr& fake)
 {
-    if (ZBTheme::fromRawValue(fake->themeId()))
+    if (ZBTheme::ofPost(fake.get()))
         return {};
     return QStringLiteral("its look number %1 is none of the eight").arg(fake->themeId());
 }

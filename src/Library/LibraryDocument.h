@@ -54,9 +54,6 @@ struct LibraryDocument
     QList<Author> authors;
     QList<Post> posts;
 
-    // The file's words for the looks, and back; nullopt for any other word.
-    static QString themeKey(ZBTheme theme);
-    static std::optional<ZBTheme> themeForKey(const QString& key);
     static const QString formatName;
     static constexpr int formatVersion = 1;
 };

@@ -423,11 +423,11 @@ bool Checker::post(const QJsonValue& value, const QString& where, Document::Post
     if (!this->object(value, where, object) || !knownFields(object, where, postFields))
         return false;
     const QJsonValue theme = object.value(QStringLiteral("theme"));
-    const std::optional<ZBTheme> known = theme.isString() ? Document::themeForKey(theme.toString()) : std::nullopt;
+    const std::optional<ZBTheme> known = theme.isString() ? ZBTheme::fromLibraryKey(theme.toString()) : std::nullopt;
     if (!known) {
         QStringList keys;
         for (ZBTheme each : ZBTheme::allCases())
-            keys.append(Document::themeKey(each));
+            keys.append(each.libraryKey());
         return fail(field(where, QStringLiteral("theme")),
                     (theme.isUndefined() ? QStringLiteral("missing; ")
                                          : theme.isString() ? QStringLiteral("unknown look \"%1\"; ").arg(echoed(theme.toString()))

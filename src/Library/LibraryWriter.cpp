@@ -288,7 +288,7 @@ private:
 
     void writePost(const FakePtr& fake)
     {
-        const std::optional<ZBTheme> theme = ZBTheme::fromRawValue(fake->themeId());
+        const std::optional<ZBTheme> theme = ZBTheme::ofPost(fake.get());
         if (!theme) {
             ++m_summary.postsLeftOut;
             return;
@@ -297,7 +297,7 @@ private:
         ++m_summary.posts;
         m_json.beginObject();
         m_json.key("theme");
-        m_json.string(LibraryDocument::themeKey(*theme));
+        m_json.string(theme->libraryKey());
         writeText("title", fake->name(), where);
         m_json.key("date");
         m_json.string(isoDate(fake->timestampDate()));

@@ -9,9 +9,7 @@ namespace {
 
 ZBTheme themeOf(const Fake* fake)
 {
-    if (!fake)
-        return ZBTheme::facebook;
-    return ZBTheme::fromRawValue(fake->themeId()).value_or(ZBTheme::facebook);
+    return ZBTheme::ofPost(fake).value_or(ZBTheme::facebook);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Themes/ZBTheme.h"
 
+#include "Model/Fake.h"
 #include "Platform/Services/ImageCatalogue.h"
 
 namespace {
@@ -7,6 +8,7 @@ namespace {
 struct ThemeRow
 {
     const char* displayName;
+    const char* libraryKey;
     const char* themeImage;
     const char* avatarPlaceholder;
     const char* screenIdentifier;
@@ -21,21 +23,21 @@ using O = ZBPostOption;
 const ThemeRow& row(ZBTheme theme)
 {
     static const std::array<ThemeRow, 8> rows { {
-        { "Facebook", "im_theme_fb", "im_facebook_avatar", "ZBFakeFacebookVC", qRgb(48, 97, 200),
+        { "Facebook", "facebook", "im_theme_fb", "im_facebook_avatar", "ZBFakeFacebookVC", qRgb(48, 97, 200),
           { O::name, O::date, O::content, O::image, O::link, O::linkDescription, O::likes, O::shares } },
-        { "Twitter", "im_theme_tw", "im_avatar_twitter", "ZBFakeTwitterVC", qRgb(70, 146, 218),
+        { "Twitter", "twitter", "im_theme_tw", "im_avatar_twitter", "ZBFakeTwitterVC", qRgb(70, 146, 218),
           { O::name, O::date, O::content, O::image, O::likes, O::shares, O::comments } },
-        { "Instagram", "im_theme_insta", "im_avatar_insta", "ZBFakeInstagramVC", qRgb(0, 55, 106),
+        { "Instagram", "instagram", "im_theme_insta", "im_avatar_insta", "ZBFakeInstagramVC", qRgb(0, 55, 106),
           { O::name, O::date, O::content, O::image, O::likes } },
-        { "LinkedIn", "im_theme_li", "im_avatar_linkedin", "ZBFakeLinedInVC", qRgb(45, 100, 187),
+        { "LinkedIn", "linkedin", "im_theme_li", "im_avatar_linkedin", "ZBFakeLinedInVC", qRgb(45, 100, 187),
           { O::name, O::date, O::content, O::image, O::likes, O::shares, O::comments } },
-        { "TikTok (Post)", "im_theme_tik", "im_tiktok_avatar", "ZBFakeTikTokVC", qRgb(255, 255, 255),
+        { "TikTok (Post)", "tiktok", "im_theme_tik", "im_tiktok_avatar", "ZBFakeTikTokVC", qRgb(255, 255, 255),
           { O::name, O::date, O::content, O::image, O::likes, O::shares, O::saves, O::comments } },
-        { "TikTok (Comments)", "im_theme_tik_alt", "im_tiktok_avatar", "ZBFakeTikTokCommentsVC", qRgb(255, 255, 255),
+        { "TikTok (Comments)", "tiktok-comments", "im_theme_tik_alt", "im_tiktok_avatar", "ZBFakeTikTokCommentsVC", qRgb(255, 255, 255),
           { O::name, O::image, O::comments } },
-        { "Dribbble", "im_theme_dribbble", "im_avatar_dribbble", "ZBFakeDribbbleVC", qRgb(216, 88, 136),
+        { "Dribbble", "dribbble", "im_theme_dribbble", "im_avatar_dribbble", "ZBFakeDribbbleVC", qRgb(216, 88, 136),
           { O::name, O::content, O::image, O::likes, O::comments } },
-        { "Pinterest", "im_theme_pin", "im_avatar_placeholder", "ZBFakePinterestVC", qRgb(211, 45, 47),
+        { "Pinterest", "pinterest", "im_theme_pin", "im_avatar_placeholder", "ZBFakePinterestVC", qRgb(211, 45, 47),
           { O::name, O::content, O::image, O::saves } },
     } };
     return rows[std::size_t(theme.rawValue())];
@@ -50,6 +52,19 @@ std::optional<ZBTheme> ZBTheme::fromRawValue(int rawValue)
     return ZBTheme(Case(rawValue));
 }
 
+std::optional<ZBTheme> ZBTheme::ofPost(const Fake* post)
+{
+    return post ? fromRawValue(post->themeId()) : std::nullopt;
+}
+
+std::optional<ZBTheme> ZBTheme::fromLibraryKey(const QString& key)
+{
+    for (ZBTheme theme : allCases())
+        if (key == QLatin1String(row(theme).libraryKey))
+            return theme;
+    return std::nullopt;
+}
+
 const std::array<ZBTheme, 8>& ZBTheme::allCases()
 {
     static const std::array<ZBTheme, 8> cases { facebook, twitter, instagram, linkedin,
@@ -60,6 +75,11 @@ const std::array<ZBTheme, 8>& ZBTheme::allCases()
 QString ZBTheme::displayName() const
 {
     return QString::fromUtf8(row(*this).displayName);
+}
+
+QString ZBTheme::libraryKey() const
+{
+    return QString::fromLatin1(row(*this).libraryKey);
 }
 
 QString ZBTheme::themeImageName() const

@@ -13,8 +13,10 @@
 #include <functional>
 #include <optional>
 
+class Fake;
+
 // The platform looks a post can be rendered in. A post stores the raw value
-// (`themeId`); every screen turns it back into a theme with fromRawValue.
+// (`themeId`); every screen turns it back into a theme with ofPost.
 class ZBTheme
 {
 public:
@@ -35,11 +37,18 @@ public:
 
     // No theme for any value outside 0 to 7.
     static std::optional<ZBTheme> fromRawValue(int rawValue);
+    // The look a post is drawn in; none without a post or for a damaged look number.
+    static std::optional<ZBTheme> ofPost(const Fake* post);
+    // The word library files use for this look, and back; none for any other word.
+    static std::optional<ZBTheme> fromLibraryKey(const QString& key);
     // In raw-value order, the order of the theme chooser.
     static const std::array<ZBTheme, 8>& allCases();
 
     // Fixed in every language: the platforms' own names are not translated.
     QString displayName() const;
+    // Fixed in every language and every release: files written by hand and by
+    // other tools name the look by it.
+    QString libraryKey() const;
     // Catalogue names of the chooser picture and of the avatar shown for an author
     // without a picture of their own.
     QString themeImageName() const;

@@ -42,7 +42,7 @@ void ZBCellFake::setFake(const FakePtr& fake)
     m_fake = fake;
     if (!fake)
         return;
-    const std::optional<ZBTheme> theme = ZBTheme::fromRawValue(fake->themeId());
+    const std::optional<ZBTheme> theme = ZBTheme::ofPost(fake.get());
     const AuthorPtr author = fake->author();
     if (labelTitle)
         labelTitle->setText(fake->name().value_or(platform::localized("t_no_name")));

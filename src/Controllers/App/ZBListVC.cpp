@@ -136,7 +136,7 @@ void ZBListVC::didSelectRowAt(platform::TableView* table, const platform::IndexP
 
 void ZBListVC::openFake(const FakePtr& fake)
 {
-    const std::optional<ZBTheme> theme = fake ? ZBTheme::fromRawValue(fake->themeId()) : std::nullopt;
+    const std::optional<ZBTheme> theme = ZBTheme::ofPost(fake.get());
     platform::Storyboard* board = storyboard() ? storyboard() : platform::Storyboard::named(QStringLiteral("Main"));
     auto* screen = theme && board ? qobject_cast<ZBFakeVC*>(board->instantiateViewController(theme->screenIdentifier()))
                                   : nullptr;

@@ -78,7 +78,7 @@ void ZBPostVC::bindOutlets()
 
 QList<ZBPostOption> ZBPostVC::options() const
 {
-    const std::optional<ZBTheme> theme = fake ? ZBTheme::fromRawValue(fake->themeId()) : std::nullopt;
+    const std::optional<ZBTheme> theme = ZBTheme::ofPost(fake.get());
     return theme ? theme->postOptions() : QList<ZBPostOption>();
 }
 

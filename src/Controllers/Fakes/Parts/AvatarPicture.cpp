@@ -31,7 +31,7 @@ void show(platform::ImageView* picture, const AuthorPtr& author, const FakePtr& 
         picture->setImage(stored);
         return;
     }
-    const std::optional<ZBTheme> theme = post ? ZBTheme::fromRawValue(post->themeId()) : std::nullopt;
+    const std::optional<ZBTheme> theme = ZBTheme::ofPost(post.get());
     picture->setImageNamed(theme ? theme->avatarPlaceholderName() : QStringLiteral("im_avatar_placeholder"));
 }
 
