@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Controllers/Fakes/Parts/LookStyle.h"
 #include "Model/RecordPointers.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Core/Outlet.h"
 #include "Platform/UI/Core/View.h"
 #include "Platform/UI/Lists/TableViewCell.h"
-#include "Controllers/Fakes/Parts/TextStyle.h"
 
 #include <QPointer>
 
@@ -45,11 +45,11 @@ public:
 protected:
     // Sets up the theme's layout in the content view, styles its texts and wakes the cell.
     template <typename Layout>
-    void setUpLayout(const TextStyles& styles)
+    void setUpLayout(const LookStyle& style)
     {
         Layout layout;
         layout.setupUi(contentView());
-        TextStyle::applyToLayout(contentView(), styles);
+        style.applyTo(contentView());
         awakeFromLayout();
     }
     template <typename T>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controllers/Fakes/PMScrollableViewController.h"
+#include "Controllers/Fakes/Parts/LookStyle.h"
 #include "Controllers/Fakes/ZBFakeScreenState.h"
 #include "Model/RecordPointers.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -112,11 +113,12 @@ protected:
 
     // Sets up the theme's layout in the view and makes its container the scrolling content.
     template <typename Layout>
-    void setUpLayout(platform::View* root)
+    void setUpLayout(platform::View* root, const LookStyle& style)
     {
         Layout layout;
         layout.setupUi(root);
         layout.scrollView->setContentView(layout.viewContainer);
+        style.applyTo(root);
     }
     // Lets the table make the theme's comment cells, under their class name.
     template <typename Cell>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controllers/Fakes/Parts/TextStyle.h"
+#include "Controllers/Fakes/Parts/LookStyle.h"
 
 #include <QColor>
 
@@ -11,7 +11,34 @@ inline const QColor primaryText { 0x0D, 0x0C, 0x22 };
 inline const QColor secondaryText { 0x6E, 0x6D, 0x7A };
 inline const QColor placeholderText { 0x9E, 0x9E, 0xA7 };
 inline const QColor pillBorder { 231, 231, 232 };
+inline const QColor divider { 0xE7, 0xE7, 0xE9 };
+// The dark "Get in touch" button.
+inline const QColor buttonFill = primaryText;
+// The browser the shot is seen in: its bars, address field, lines and icons.
+inline const QColor browserBar { 0xF6, 0xF6, 0xF6 };
+inline const QColor browserField { 255, 255, 255 };
+inline const QColor browserLine { 0, 0, 0, 40 };
+inline const QColor browserTint { 0x00, 0x7A, 0xFF };
+inline const QColor browserIcon { 0x3C, 0x3C, 0x43 };
+inline const QColor browserIconDisabled { 0x3C, 0x3C, 0x43, 70 };
 constexpr double pillBorderWidth = 1;
+
+inline LookPalette palette()
+{
+    return {
+        { QStringLiteral("primaryText"), primaryText },
+        { QStringLiteral("secondaryText"), secondaryText },
+        { QStringLiteral("placeholderText"), placeholderText },
+        { QStringLiteral("divider"), divider },
+        { QStringLiteral("buttonFill"), buttonFill },
+        { QStringLiteral("browserBar"), browserBar },
+        { QStringLiteral("browserField"), browserField },
+        { QStringLiteral("browserLine"), browserLine },
+        { QStringLiteral("browserTint"), browserTint },
+        { QStringLiteral("browserIcon"), browserIcon },
+        { QStringLiteral("browserIconDisabled"), browserIconDisabled },
+    };
+}
 
 inline TextStyles textStyles()
 {
@@ -29,6 +56,11 @@ inline TextStyles textStyles()
         { QStringLiteral("placeholder"), TextStyle(13, QFont::Normal, placeholderText) },
         { QStringLiteral("browser"), TextStyle(15, QFont::Normal, Qt::black) },
     };
+}
+
+inline LookStyle style()
+{
+    return { textStyles(), palette() };
 }
 
 } // namespace dribbbleLook

@@ -7,5 +7,5 @@
 ZBCellCommentDribbble::ZBCellCommentDribbble(QWidget* parent)
     : ZBCellComment(parent)
 {
-    setUpLayout<Ui::ZBCellCommentDribbble>(dribbbleLook::textStyles());
+    setUpLayout<Ui::ZBCellCommentDribbble>(dribbbleLook::style());
 }

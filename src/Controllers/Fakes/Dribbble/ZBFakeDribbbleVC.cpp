@@ -17,7 +17,7 @@ ZBFakeDribbbleVC::ZBFakeDribbbleVC(QObject* parent)
 
 void ZBFakeDribbbleVC::loadView(platform::View* view)
 {
-    setUpLayout<Ui::ZBFakeDribbbleVC>(view);
+    setUpLayout<Ui::ZBFakeDribbbleVC>(view, style());
 }
 
 void ZBFakeDribbbleVC::bindOutlets()
@@ -35,7 +35,6 @@ platform::View* ZBFakeDribbbleVC::pillOf(platform::Label* label)
 void ZBFakeDribbbleVC::viewDidLoad()
 {
     ZBFakeVC::viewDidLoad();
-    TextStyle::applyToLayout(view(), textStyles());
     registerCommentCell<ZBCellCommentDribbble>();
     if (tableView)
         tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);

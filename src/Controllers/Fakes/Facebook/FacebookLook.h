@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Controllers/Fakes/Parts/LookStyle.h"
 #include "Platform/UI/Core/LayerEffect.h"
-#include "Controllers/Fakes/Parts/TextStyle.h"
 
 #include <QColor>
 
@@ -12,6 +12,10 @@ namespace facebookLook {
 inline const QColor primaryText { 0x05, 0x05, 0x05 };
 inline const QColor secondaryText { 0x65, 0x67, 0x6B };
 inline const QColor accent { 0x08, 0x66, 0xFF };
+inline const QColor divider { 0xCE, 0xD0, 0xD4 };
+// Comment bubbles, the composer's pill and the link box.
+inline const QColor fill { 0xF0, 0xF2, 0xF5 };
+inline const QColor surface { 255, 255, 255 };
 // The reaction count pill on a comment's bubble.
 inline const platform::LayerShadow likesPillShadow { QColor(0, 0, 0), 0.18, 2.0, QPointF(0, 1) };
 
@@ -20,6 +24,18 @@ constexpr double likesRowHeight = 40;
 // The comments sit lower when the shares line is printed.
 constexpr double tableTopWithShares = 32;
 constexpr double tableTopWithoutShares = 8;
+
+inline LookPalette palette()
+{
+    return {
+        { QStringLiteral("primaryText"), primaryText },
+        { QStringLiteral("secondaryText"), secondaryText },
+        { QStringLiteral("accent"), accent },
+        { QStringLiteral("divider"), divider },
+        { QStringLiteral("fill"), fill },
+        { QStringLiteral("surface"), surface },
+    };
+}
 
 inline TextStyles textStyles()
 {
@@ -38,6 +54,11 @@ inline TextStyles textStyles()
         { QStringLiteral("commentMeta"), TextStyle(12, QFont::DemiBold, secondaryText) },
         { QStringLiteral("pill"), TextStyle(13, QFont::Normal, secondaryText) },
     };
+}
+
+inline LookStyle style()
+{
+    return { textStyles(), palette() };
 }
 
 } // namespace facebookLook

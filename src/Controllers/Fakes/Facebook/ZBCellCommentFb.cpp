@@ -13,7 +13,7 @@ constexpr double bubbleCornerRadius = 20;
 ZBCellCommentFb::ZBCellCommentFb(QWidget* parent)
     : ZBCellComment(parent)
 {
-    setUpLayout<Ui::ZBCellCommentFb>(facebookLook::textStyles());
+    setUpLayout<Ui::ZBCellCommentFb>(facebookLook::style());
 }
 
 void ZBCellCommentFb::awakeFromLayout()

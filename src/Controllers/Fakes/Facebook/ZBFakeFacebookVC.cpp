@@ -18,7 +18,7 @@ ZBFakeFacebookVC::ZBFakeFacebookVC(QObject* parent)
 
 void ZBFakeFacebookVC::loadView(platform::View* view)
 {
-    setUpLayout<Ui::ZBFakeFacebookVC>(view);
+    setUpLayout<Ui::ZBFakeFacebookVC>(view, style());
 }
 
 void ZBFakeFacebookVC::bindOutlets()
@@ -37,7 +37,6 @@ void ZBFakeFacebookVC::bindOutlets()
 void ZBFakeFacebookVC::viewDidLoad()
 {
     ZBFakeVC::viewDidLoad();
-    TextStyle::applyToLayout(view(), textStyles());
     registerCommentCell<ZBCellCommentFb>();
     if (tableView)
         tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);

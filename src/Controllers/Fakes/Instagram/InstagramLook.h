@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controllers/Fakes/Parts/TextStyle.h"
+#include "Controllers/Fakes/Parts/LookStyle.h"
 
 #include <QColor>
 
@@ -10,11 +10,23 @@ namespace instagramLook {
 
 inline const QColor primaryText { 0, 0, 0 };
 inline const QColor secondaryText { 0x73, 0x73, 0x73 };
+inline const QColor divider { 0xDB, 0xDB, 0xDB };
+inline const QColor surface { 255, 255, 255 };
 
 // The caption sits under the likes line when there is one.
 constexpr double captionTopWithLikes = 38;
 constexpr double captionTopWithoutLikes = 10;
 constexpr double handleSize = 15;
+
+inline LookPalette palette()
+{
+    return {
+        { QStringLiteral("primaryText"), primaryText },
+        { QStringLiteral("secondaryText"), secondaryText },
+        { QStringLiteral("divider"), divider },
+        { QStringLiteral("surface"), surface },
+    };
+}
 
 inline TextStyles textStyles()
 {
@@ -29,6 +41,11 @@ inline TextStyles textStyles()
         { QStringLiteral("commentMeta"), TextStyle(12, QFont::Normal, secondaryText) },
         { QStringLiteral("commentAction"), TextStyle(12, QFont::DemiBold, secondaryText) },
     };
+}
+
+inline LookStyle style()
+{
+    return { textStyles(), palette() };
 }
 
 } // namespace instagramLook

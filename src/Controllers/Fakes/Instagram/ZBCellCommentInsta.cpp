@@ -10,7 +10,7 @@
 ZBCellCommentInsta::ZBCellCommentInsta(QWidget* parent)
     : ZBCellComment(parent)
 {
-    setUpLayout<Ui::ZBCellCommentInsta>(instagramLook::textStyles());
+    setUpLayout<Ui::ZBCellCommentInsta>(instagramLook::style());
 }
 
 void ZBCellCommentInsta::fillComment()

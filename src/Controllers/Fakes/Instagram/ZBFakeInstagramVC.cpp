@@ -23,7 +23,7 @@ ZBFakeInstagramVC::ZBFakeInstagramVC(QObject* parent)
 
 void ZBFakeInstagramVC::loadView(platform::View* view)
 {
-    setUpLayout<Ui::ZBFakeInstagramVC>(view);
+    setUpLayout<Ui::ZBFakeInstagramVC>(view, style());
 }
 
 void ZBFakeInstagramVC::bindOutlets()
@@ -36,7 +36,6 @@ void ZBFakeInstagramVC::bindOutlets()
 void ZBFakeInstagramVC::viewDidLoad()
 {
     ZBFakeVC::viewDidLoad();
-    TextStyle::applyToLayout(view(), textStyles());
     registerCommentCell<ZBCellCommentInsta>();
     if (tableView)
         tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controllers/Fakes/Parts/TextStyle.h"
+#include "Controllers/Fakes/Parts/LookStyle.h"
 
 #include <QColor>
 
@@ -11,11 +11,32 @@ namespace linkedInLook {
 inline const QColor primaryText { 0, 0, 0, 230 };
 inline const QColor secondaryText { 0, 0, 0, 153 };
 inline const QColor blue { 0x0A, 0x66, 0xC2 };
+inline const QColor divider { 0, 0, 0, 31 };
+// Comment bubbles.
+inline const QColor fill { 0xF2, 0xF2, 0xF2 };
+inline const QColor searchFill { 0xED, 0xF3, 0xF8 };
+inline const QColor surface { 255, 255, 255 };
+// The composer's pill.
+inline const QColor outline { 0, 0, 0, 80 };
 
 // The likes row takes this height when the post has likes or shares.
 constexpr double likesRowHeight = 40;
 // Between the comments count and the shares count.
 inline const QString countsSeparator = QStringLiteral(" \u2022  ");
+
+inline LookPalette palette()
+{
+    return {
+        { QStringLiteral("primaryText"), primaryText },
+        { QStringLiteral("secondaryText"), secondaryText },
+        { QStringLiteral("accent"), blue },
+        { QStringLiteral("divider"), divider },
+        { QStringLiteral("fill"), fill },
+        { QStringLiteral("searchFill"), searchFill },
+        { QStringLiteral("surface"), surface },
+        { QStringLiteral("outline"), outline },
+    };
+}
 
 inline TextStyles textStyles()
 {
@@ -34,6 +55,11 @@ inline TextStyles textStyles()
         { QStringLiteral("commentText"), TextStyle(14, QFont::Normal, primaryText) },
         { QStringLiteral("commentAction"), TextStyle(12, QFont::DemiBold, secondaryText) },
     };
+}
+
+inline LookStyle style()
+{
+    return { textStyles(), palette() };
 }
 
 } // namespace linkedInLook

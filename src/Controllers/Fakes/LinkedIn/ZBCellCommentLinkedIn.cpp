@@ -12,7 +12,7 @@ constexpr double bubbleCornerRadius = 10;
 ZBCellCommentLinkedIn::ZBCellCommentLinkedIn(QWidget* parent)
     : ZBCellComment(parent)
 {
-    setUpLayout<Ui::ZBCellCommentLinkedIn>(linkedInLook::textStyles());
+    setUpLayout<Ui::ZBCellCommentLinkedIn>(linkedInLook::style());
 }
 
 void ZBCellCommentLinkedIn::awakeFromLayout()

@@ -17,7 +17,7 @@ ZBFakeLinedInVC::ZBFakeLinedInVC(QObject* parent)
 
 void ZBFakeLinedInVC::loadView(platform::View* view)
 {
-    setUpLayout<Ui::ZBFakeLinedInVC>(view);
+    setUpLayout<Ui::ZBFakeLinedInVC>(view, style());
 }
 
 void ZBFakeLinedInVC::bindOutlets()
@@ -32,7 +32,6 @@ void ZBFakeLinedInVC::bindOutlets()
 void ZBFakeLinedInVC::viewDidLoad()
 {
     ZBFakeVC::viewDidLoad();
-    TextStyle::applyToLayout(view(), textStyles());
     registerCommentCell<ZBCellCommentLinkedIn>();
     if (tableView)
         tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);

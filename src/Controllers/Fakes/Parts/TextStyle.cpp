@@ -1,6 +1,5 @@
 #include "Controllers/Fakes/Parts/TextStyle.h"
 
-#include "Platform/Services/Localization.h"
 #include "Platform/UI/Core/SystemFont.h"
 
 #include <algorithm>
@@ -52,20 +51,4 @@ void TextStyle::apply(platform::Label* label) const
         return;
     label->setFont(font());
     label->setTextColour(m_colour);
-}
-
-void TextStyle::applyToLayout(QWidget* root, const QHash<QString, TextStyle>& styles)
-{
-    if (!root)
-        return;
-    for (platform::Label* label : root->findChildren<platform::Label*>()) {
-        const QString style = label->property("textStyle").toString();
-        if (styles.contains(style))
-            styles.value(style).apply(label);
-        else if (!style.isEmpty())
-            qWarning("Layout names text style \"%s\", which the look does not have", qPrintable(style));
-        const QString key = label->property("textKey").toString();
-        if (!key.isEmpty())
-            label->setText(platform::localized(key));
-    }
 }

@@ -8,9 +8,8 @@
 #include <QString>
 
 // One kind of text of a look: size, weight, tracking and colour of the system font.
-// Layout files name a label's style in its "textStyle" property and the words of a
-// fixed label in its "textKey" property; the screen applies its look's table of
-// styles once, so no screen spells out a font.
+// Layout files name a label's style in its "textStyle" property; the look's style
+// (LookStyle) applies its table once, so no screen spells out a font.
 class TextStyle
 {
 public:
@@ -27,10 +26,6 @@ public:
     // The phone system font's letter spacing at a size, in points, tightened a little
     // more for Inter, which runs wider than the phone's own font.
     static double systemTracking(double size);
-
-    // Styles and localises every label under `root` that its layout names a style or
-    // a text key for.
-    static void applyToLayout(QWidget* root, const QHash<QString, TextStyle>& styles);
 
 private:
     double m_size = 15;

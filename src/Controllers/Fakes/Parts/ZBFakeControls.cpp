@@ -1,6 +1,8 @@
 #include "Controllers/Fakes/Parts/ZBFakeControls.h"
 
+#include "Controllers/Fakes/Parts/LookStyle.h"
 #include "Platform/Services/Localization.h"
+#include "Themes/ZBColours.h"
 #include "Views/ZBButtonAdd.h"
 
 #include "ui_ZBFakeControls.h"
@@ -11,13 +13,26 @@
 
 namespace {
 constexpr int closeIconSize = 14;
+
+// The row is the application's own, not the look's: the same colours over every look.
+LookStyle controlsStyle()
+{
+    return { {},
+             {
+                 { QStringLiteral("accent"), ZBColours::accent() },
+                 { QStringLiteral("secondary"), QColor(0x3C, 0x3C, 0x43) },
+                 { QStringLiteral("confirm"), QColor(0x34, 0xC7, 0x59) },
+             } };
 }
+} // namespace
 
 ZBFakeControls::ZBFakeControls(QWidget* parent)
     : View(parent)
 {
     Ui::ZBFakeControls layout;
     layout.setupUi(this);
+    controlsStyle().applyTo(this);
+    LookStyle::keepApart(this);
     for (ZBButtonAdd* button : findChildren<ZBButtonAdd*>())
         button->setTitleColour(Qt::white);
     layout.buttonClose->setImageNamed(QStringLiteral("ic_close"), QSize(closeIconSize, closeIconSize));

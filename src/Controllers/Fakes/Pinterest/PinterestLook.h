@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controllers/Fakes/Parts/TextStyle.h"
+#include "Controllers/Fakes/Parts/LookStyle.h"
 
 #include <QColor>
 
@@ -9,8 +9,31 @@ namespace pinterestLook {
 
 inline const QColor white { 255, 255, 255 };
 inline const QColor subtle { 0xA5, 0xA5, 0xA5 };
+// The pin's card and the feedback row.
+inline const QColor surface { 0x1F, 0x1F, 0x1F };
+// Buttons on the card: follow, visit.
+inline const QColor control { 0x33, 0x33, 0x33 };
+// The composer's pill.
+inline const QColor fill { 0x2B, 0x2B, 0x2B };
+// The Save button.
+inline const QColor accent { 0xE6, 0x00, 0x23 };
+// The round back button over the picture.
+inline const QColor scrim { 0, 0, 0, 110 };
 
 constexpr double cardCornerRadius = 24;
+
+inline LookPalette palette()
+{
+    return {
+        { QStringLiteral("primaryText"), white },
+        { QStringLiteral("secondaryText"), subtle },
+        { QStringLiteral("surface"), surface },
+        { QStringLiteral("control"), control },
+        { QStringLiteral("fill"), fill },
+        { QStringLiteral("accent"), accent },
+        { QStringLiteral("scrim"), scrim },
+    };
+}
 
 inline TextStyles textStyles()
 {
@@ -27,6 +50,11 @@ inline TextStyles textStyles()
         { QStringLiteral("commentMeta"), TextStyle(12, QFont::Normal, subtle) },
         { QStringLiteral("commentAction"), TextStyle(12, QFont::DemiBold, subtle) },
     };
+}
+
+inline LookStyle style()
+{
+    return { textStyles(), palette() };
 }
 
 } // namespace pinterestLook

@@ -9,7 +9,7 @@
 ZBCellCommentPinterest::ZBCellCommentPinterest(QWidget* parent)
     : ZBCellComment(parent)
 {
-    setUpLayout<Ui::ZBCellCommentPinterest>(pinterestLook::textStyles());
+    setUpLayout<Ui::ZBCellCommentPinterest>(pinterestLook::style());
 }
 
 void ZBCellCommentPinterest::awakeFromLayout()

@@ -17,7 +17,7 @@ ZBFakePinterestVC::ZBFakePinterestVC(QObject* parent)
 
 void ZBFakePinterestVC::loadView(platform::View* view)
 {
-    setUpLayout<Ui::ZBFakePinterestVC>(view);
+    setUpLayout<Ui::ZBFakePinterestVC>(view, style());
 }
 
 void ZBFakePinterestVC::bindOutlets()
@@ -38,7 +38,6 @@ void ZBFakePinterestVC::bindOutlets()
 void ZBFakePinterestVC::viewDidLoad()
 {
     ZBFakeVC::viewDidLoad();
-    TextStyle::applyToLayout(view(), textStyles());
     registerCommentCell<ZBCellCommentPinterest>();
     view()->setBackgroundColour(Qt::black);
     if (viewAuthorContainer)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Controllers/Fakes/Parts/LookStyle.h"
 #include "Platform/UI/Core/LayerEffect.h"
-#include "Controllers/Fakes/Parts/TextStyle.h"
 
 #include <QColor>
 
@@ -14,6 +14,20 @@ inline const QColor whiteSecondary { 255, 255, 255, 191 };
 inline const QColor whiteDim { 255, 255, 255, 153 };
 inline const QColor commentGrey { 255, 255, 255, 140 };
 inline const QColor red { 0xFE, 0x2C, 0x55 };
+inline const QColor tertiaryText { 255, 255, 255, 128 };
+inline const QColor sheetTitle { 255, 255, 255, 230 };
+// The tab bar's icons of the tabs not shown.
+inline const QColor tabInactive { 255, 255, 255, 160 };
+inline const QColor tabBar { 0, 0, 0 };
+// The comments sheet and its composer.
+inline const QColor sheet { 0x12, 0x12, 0x12 };
+inline const QColor fill { 0x2F, 0x2F, 0x2F };
+inline const QColor divider { 255, 255, 255, 20 };
+// The creator's mark beside a comment's name.
+inline const QColor creatorFill { 0xFE, 0x2C, 0x55, 38 };
+// The sound disc and the video's progress line.
+inline const QColor disc { 0x2A, 0x2A, 0x2A };
+inline const QColor progress { 255, 255, 255, 70 };
 
 // Text and icons over the picture keep a soft shadow, so they read on any picture.
 inline const platform::LayerShadow overlayShadow { QColor(0, 0, 0), 0.45, 2.0, QPointF(0, 1), true };
@@ -23,6 +37,23 @@ constexpr double discRotation = 12;
 inline const QString soundPrefix = QStringLiteral("original sound - ");
 inline const QString datePrefix = QStringLiteral("\u2022 ");
 constexpr int captionLines = 2;
+
+inline LookPalette palette()
+{
+    return {
+        { QStringLiteral("primaryText"), white },
+        { QStringLiteral("secondaryText"), whiteSecondary },
+        { QStringLiteral("tertiaryText"), tertiaryText },
+        { QStringLiteral("tabInactive"), tabInactive },
+        { QStringLiteral("tabBar"), tabBar },
+        { QStringLiteral("sheet"), sheet },
+        { QStringLiteral("fill"), fill },
+        { QStringLiteral("divider"), divider },
+        { QStringLiteral("creatorFill"), creatorFill },
+        { QStringLiteral("disc"), disc },
+        { QStringLiteral("progress"), progress },
+    };
+}
 
 inline TextStyles textStyles()
 {
@@ -36,15 +67,20 @@ inline TextStyles textStyles()
         { QStringLiteral("count"), TextStyle(13, QFont::DemiBold, white) },
         { QStringLiteral("tab"), TextStyle(10, QFont::DemiBold, white) },
         { QStringLiteral("tabDim"), TextStyle(10, QFont::DemiBold, whiteDim) },
-        { QStringLiteral("sheetTitle"), TextStyle(14, QFont::DemiBold, QColor(255, 255, 255, 230)) },
+        { QStringLiteral("sheetTitle"), TextStyle(14, QFont::DemiBold, sheetTitle) },
         { QStringLiteral("commentName"), TextStyle(13, QFont::DemiBold, commentGrey) },
         { QStringLiteral("commentText"), TextStyle(15, QFont::Normal, white) },
-        { QStringLiteral("commentMeta"), TextStyle(13, QFont::Normal, QColor(255, 255, 255, 128)) },
-        { QStringLiteral("commentAction"), TextStyle(13, QFont::DemiBold, QColor(255, 255, 255, 128)) },
+        { QStringLiteral("commentMeta"), TextStyle(13, QFont::Normal, tertiaryText) },
+        { QStringLiteral("commentAction"), TextStyle(13, QFont::DemiBold, tertiaryText) },
         { QStringLiteral("creator"), TextStyle(11, QFont::DemiBold, red) },
-        { QStringLiteral("composer"), TextStyle(15, QFont::Normal, QColor(255, 255, 255, 128)) },
+        { QStringLiteral("composer"), TextStyle(15, QFont::Normal, tertiaryText) },
         { QStringLiteral("emoji"), TextStyle(24, QFont::Normal, white) },
     };
+}
+
+inline LookStyle style()
+{
+    return { textStyles(), palette() };
 }
 
 } // namespace tikTokLook

@@ -14,7 +14,7 @@
 ZBCellCommentTikTok::ZBCellCommentTikTok(QWidget* parent)
     : ZBCellComment(parent)
 {
-    setUpLayout<Ui::ZBCellCommentTikTok>(tikTokLook::textStyles());
+    setUpLayout<Ui::ZBCellCommentTikTok>(tikTokLook::style());
 }
 
 void ZBCellCommentTikTok::awakeFromLayout()

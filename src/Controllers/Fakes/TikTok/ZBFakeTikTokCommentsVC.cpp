@@ -17,7 +17,7 @@ ZBFakeTikTokCommentsVC::ZBFakeTikTokCommentsVC(QObject* parent)
 
 void ZBFakeTikTokCommentsVC::loadView(platform::View* view)
 {
-    setUpLayout<Ui::ZBFakeTikTokCommentsVC>(view);
+    setUpLayout<Ui::ZBFakeTikTokCommentsVC>(view, style());
 }
 
 void ZBFakeTikTokCommentsVC::bindOutlets()
@@ -30,7 +30,6 @@ void ZBFakeTikTokCommentsVC::bindOutlets()
 void ZBFakeTikTokCommentsVC::viewDidLoad()
 {
     ZBFakeVC::viewDidLoad();
-    TextStyle::applyToLayout(view(), textStyles());
     view()->setBackgroundColour(Qt::black);
     registerCommentCell<ZBCellCommentTikTok>();
     if (tableView) {

@@ -18,8 +18,10 @@ ZBFakeTikTokVC::ZBFakeTikTokVC(QObject* parent)
 
 void ZBFakeTikTokVC::loadView(platform::View* view)
 {
+    // The post fills the screen: no scroll view, so not the shared set-up.
     Ui::ZBFakeTikTokVC layout;
     layout.setupUi(view);
+    style().applyTo(view);
 }
 
 void ZBFakeTikTokVC::bindOutlets()
@@ -35,7 +37,6 @@ void ZBFakeTikTokVC::bindOutlets()
 void ZBFakeTikTokVC::viewDidLoad()
 {
     ZBFakeVC::viewDidLoad();
-    TextStyle::applyToLayout(view(), textStyles());
     view()->setBackgroundColour(Qt::black);
     if (constraintImageViewTop)
         constraintImageViewTop->setConstant(keyWindowTopInset());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controllers/Fakes/Parts/TextStyle.h"
+#include "Controllers/Fakes/Parts/LookStyle.h"
 
 #include <QColor>
 
@@ -12,6 +12,7 @@ inline const QColor primaryText { 0x0F, 0x14, 0x19 };
 inline const QColor secondaryText { 0x53, 0x64, 0x71 };
 inline const QColor border { 0xEF, 0xF3, 0xF4 };
 inline const QColor blue { 0x1D, 0x9B, 0xF0 };
+inline const QColor surface { 255, 255, 255 };
 // The counts of the summary line.
 inline const QColor summaryCount { 16, 20, 24 };
 constexpr double summaryCountSize = 15;
@@ -29,6 +30,17 @@ inline TextStyle chirp(double size, QFont::Weight weight, const QColor& colour)
     return TextStyle(size, weight, colour, tightening * size);
 }
 
+inline LookPalette palette()
+{
+    return {
+        { QStringLiteral("primaryText"), primaryText },
+        { QStringLiteral("secondaryText"), secondaryText },
+        { QStringLiteral("divider"), border },
+        { QStringLiteral("accent"), blue },
+        { QStringLiteral("surface"), surface },
+    };
+}
+
 inline TextStyles textStyles()
 {
     return {
@@ -41,6 +53,11 @@ inline TextStyles textStyles()
         { QStringLiteral("cellCount"), chirp(13, QFont::Normal, secondaryText) },
         { QStringLiteral("composer"), chirp(15, QFont::Normal, secondaryText) },
     };
+}
+
+inline LookStyle style()
+{
+    return { textStyles(), palette() };
 }
 
 } // namespace twitterLook

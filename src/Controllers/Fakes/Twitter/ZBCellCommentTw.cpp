@@ -12,7 +12,7 @@
 ZBCellCommentTw::ZBCellCommentTw(QWidget* parent)
     : ZBCellComment(parent)
 {
-    setUpLayout<Ui::ZBCellCommentTw>(twitterLook::textStyles());
+    setUpLayout<Ui::ZBCellCommentTw>(twitterLook::style());
 }
 
 void ZBCellCommentTw::awakeFromLayout()

@@ -36,7 +36,7 @@ ZBFakeTwitterVC::ZBFakeTwitterVC(QObject* parent)
 
 void ZBFakeTwitterVC::loadView(platform::View* view)
 {
-    setUpLayout<Ui::ZBFakeTwitterVC>(view);
+    setUpLayout<Ui::ZBFakeTwitterVC>(view, style());
 }
 
 void ZBFakeTwitterVC::bindOutlets()
@@ -52,7 +52,6 @@ void ZBFakeTwitterVC::bindOutlets()
 void ZBFakeTwitterVC::viewDidLoad()
 {
     ZBFakeVC::viewDidLoad();
-    TextStyle::applyToLayout(view(), textStyles());
     registerCommentCell<ZBCellCommentTw>();
     if (tableView) {
         tableView->setSeparatorColour(border);

@@ -1,0 +1,84 @@
+#include "Controllers/Fakes/Parts/LookStyle.h"
+
+#include "Platform/Services/Localization.h"
+#include "Platform/UI/Controls/Label.h"
+
+#include <QWidget>
+
+#include <array>
+#include <utility>
+
+namespace {
+// The property a layout names a role in, and the colour property it sets.
+constexpr std::array<std::pair<const char*, const char*>, 4> roleProperties { {
+    { "tintRole", "tintColour" },
+    { "backgroundRole", "backgroundColour" },
+    { "borderRole", "borderColour" },
+    { "colourRole", "colour" },
+} };
+
+constexpr const char* keptApartProperty = "lookStyleKeptApart";
+
+// `root` and the widgets under it, short of any part kept apart.
+QList<QWidget*> styledWidgets(QWidget* root)
+{
+    QList<QWidget*> widgets { root };
+    for (qsizetype i = 0; i < widgets.size(); ++i)
+        for (QWidget* child : widgets.at(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->property(keptApartProperty).toBool())
+                widgets << child;
+    return widgets;
+}
+} // namespace
+
+void LookStyle::applyTo(QWidget* root) const
+{
+    if (!root)
+        return;
+    for (QWidget* widget : styledWidgets(root)) {
+        for (const auto& [roleProperty, colourProperty] : roleProperties) {
+            const QString role = widget->property(roleProperty).toString();
+            if (role.isEmpty())
+                continue;
+            if (palette.contains(role))
+                widget->setProperty(colourProperty, palette.value(role));
+            else
+                qWarning("Layout names palette colour \"%s\", which the look does not have", qPrintable(role));
+        }
+        auto* label = qobject_cast<platform::Label*>(widget);
+        if (!label)
+            continue;
+        const QString style = label->property("textStyle").toString();
+        if (textStyles.contains(style))
+            textStyles.value(style).apply(label);
+        else if (!style.isEmpty())
+            qWarning("Layout names text style \"%s\", which the look does not have", qPrintable(style));
+        const QString key = label->property("textKey").toString();
+        if (!key.isEmpty())
+            label->setText(platform::localized(key));
+    }
+}
+
+QStringList LookStyle::unknownNames(QWidget* root) const
+{
+    QStringList unknown;
+    if (!root)
+        return unknown;
+    for (QWidget* widget : styledWidgets(root)) {
+        for (const auto& [roleProperty, colourProperty] : roleProperties) {
+            const QString role = widget->property(roleProperty).toString();
+            if (!role.isEmpty() && !palette.contains(role))
+                unknown << role;
+        }
+        const QString style = widget->property("textStyle").toString();
+        if (!style.isEmpty() && !textStyles.contains(style))
+            unknown << style;
+    }
+    return unknown;
+}
+
+void LookStyle::keepApart(QWidget* part)
+{
+    if (part)
+        part->setProperty(keptApartProperty, true);
+}
