@@ -2,7 +2,6 @@
 #include "CommandLine/Subcommands.h"
 #include "Controllers/App/AppDelegate.h"
 #include "Controllers/App/ZBTabBarController.h"
-#include "Controllers/Fakes/ZBFakeVC.h"
 #include "Platform/Services/DiskSpace.h"
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Screens/Window.h"
@@ -351,14 +350,16 @@ int main(int argc, char* argv[])
 
     AppDelegate delegate;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
-    ZBFakeVC::setCaptureScale(options.scale);
     // A screenshot shows where start-up settles; its animations need not be waited out.
     if (!options.screenshot.isEmpty())
         platform::Animator::setTimeScale(0);
     delegate.setInitialTab(options.tab);
     delegate.didFinishLaunching();
-    if (options.windowSize.isValid() && delegate.window())
-        delegate.window()->resize(options.windowSize);
+    if (platform::Window* window = delegate.window()) {
+        window->setExportScale(options.scale);
+        if (options.windowSize.isValid())
+            window->resize(options.windowSize);
+    }
 
     if (!options.screenshot.isEmpty()) {
         const int result = writeScreenshot(options.screenshot, options.scale);

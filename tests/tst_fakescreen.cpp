@@ -1,11 +1,11 @@
 #include "PhoneStage.h"
 #include "TestEnvironment.h"
 
-#include "Controllers/App/NCPhotoLibrary.h"
-#include "Controllers/App/ZBFinishVC.h"
 #include "Controllers/App/ZBMainStoryboard.h"
 #include "Controllers/Editors/ZBPostVC.h"
 #include "Controllers/Fakes/Facebook/ZBCellCommentFb.h"
+#include "Controllers/Fakes/Finish/NCPhotoLibrary.h"
+#include "Controllers/Fakes/Finish/ZBFinishVC.h"
 #include "Controllers/Fakes/Instagram/ZBCellCommentInsta.h"
 #include "Controllers/Fakes/LinkedIn/ZBCellCommentLinkedIn.h"
 #include "Controllers/Fakes/Parts/NameRules.h"
@@ -343,7 +343,7 @@ private Q_SLOTS:
     {
         QFETCH(double, scale);
         Stage stage;
-        ZBFakeVC::setCaptureScale(scale);
+        stage.phone.window.setExportScale(scale);
         SmallFakeVC* screen = stage.open(stage.post());
         const QPoint saveButton = screen->buttonSave->mapTo(&stage.phone.window, screen->buttonSave->rect().center());
         screen->setState(ZBFakeScreenState::preview);
@@ -352,7 +352,7 @@ private Q_SLOTS:
         stage.settle();
         ZBFinishVC* finish = stage.finish();
         QVERIFY(finish);
-        const QImage picture = finish->image;
+        const QImage picture = finish->picture();
         QCOMPARE(picture.size(), (QSizeF(stage.phone.window.size()) * scale).toSize());
         // The red buttons were transparent when the picture was taken.
         const QColor there = picture.pixelColor((QPointF(saveButton) * scale).toPoint());
@@ -360,7 +360,31 @@ private Q_SLOTS:
         // Behind the finish screen, the controls are back.
         QTRY_COMPARE(screen->state(), ZBFakeScreenState::normal);
         QCOMPARE(alphaOf(screen->buttonClose), 1.0);
-        ZBFakeVC::setCaptureScale(3);
+    }
+
+    void aSavedPictureIsOfTheScreensOwnWindowAtItsScale_data()
+    {
+        QTest::addColumn<double>("ownScale");
+        QTest::addColumn<double>("keyScale");
+        QTest::newRow("own 2x, key 1x") << 2.0 << 1.0;
+        QTest::newRow("own 1x, key 3x") << 1.0 << 3.0;
+    }
+
+    void aSavedPictureIsOfTheScreensOwnWindowAtItsScale()
+    {
+        QFETCH(double, ownScale);
+        QFETCH(double, keyScale);
+        Stage stage;
+        stage.phone.window.setExportScale(ownScale);
+        SmallFakeVC* screen = stage.open(stage.post());
+        // Another window opened later is the key one; the picture still comes from the screen's own.
+        Window other;
+        other.resize(320, 480);
+        other.setExportScale(keyScale);
+        other.makeKeyAndVisible();
+        QCOMPARE(Window::keyWindow(), &other);
+        const QImage picture = screen->renderSavedPicture();
+        QCOMPARE(picture.size(), (QSizeF(stage.phone.window.size()) * ownScale).toSize());
     }
 
     void eachSaveAddsAPictureToTheAlbumAndSaysSoOnlyThen()

@@ -1,9 +1,9 @@
 #include "TestEnvironment.h"
 
 #include "Controllers/App/AppDelegate.h"
-#include "Controllers/App/NCPhotoLibrary.h"
 #include "Controllers/App/ZBPromoter.h"
 #include "Controllers/App/ZBTabBarController.h"
+#include "Controllers/Fakes/Finish/NCPhotoLibrary.h"
 #include "Model/Author.h"
 #include "Model/ZBCoreData.h"
 #include "Platform/Services/UserDefaults.h"

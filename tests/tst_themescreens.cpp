@@ -2,11 +2,11 @@
 #include "SamplePosts.h"
 #include "TestEnvironment.h"
 
-#include "Controllers/App/ZBFinishVC.h"
 #include "Controllers/App/ZBMainStoryboard.h"
 #include "Controllers/Fakes/Dribbble/ZBFakeDribbbleVC.h"
 #include "Controllers/Fakes/Facebook/ZBCellCommentFb.h"
 #include "Controllers/Fakes/Facebook/ZBFakeFacebookVC.h"
+#include "Controllers/Fakes/Finish/ZBFinishVC.h"
 #include "Controllers/Fakes/Instagram/ZBCellCommentInsta.h"
 #include "Controllers/Fakes/Instagram/ZBFakeInstagramVC.h"
 #include "Controllers/Fakes/LinkedIn/ZBCellCommentLinkedIn.h"
@@ -657,7 +657,7 @@ private Q_SLOTS:
     {
         QFETCH(int, theme);
         Stage stage;
-        ZBFakeVC::setCaptureScale(3);
+        stage.phone.window.setExportScale(3);
         ZBFakeVC* screen = stage.open(samplePosts::post(stage.context(), *ZBTheme::fromRawValue(theme)));
         QVERIFY(screen);
         const QRect controls(screen->viewControls->mapTo(&stage.phone.window, QPoint()), screen->viewControls->size());
@@ -667,7 +667,7 @@ private Q_SLOTS:
         stage.settle();
         QTRY_VERIFY(qobject_cast<ZBFinishVC*>(stage.phone.window.topViewController()));
         auto* finish = qobject_cast<ZBFinishVC*>(stage.phone.window.topViewController());
-        const QImage picture = finish->image;
+        const QImage picture = finish->picture();
         QCOMPARE(picture.size(), QSize(1170, 2532));
 
         // Not blank: the sample post's text, picture and comments cover much of it.

@@ -12,10 +12,10 @@
 PostRenderer::PostRenderer(const QSize& windowSize, double scale)
     : m_window(std::make_unique<platform::Window>())
 {
-    ZBFakeVC::setCaptureScale(scale);
     // Pictures show where each screen settles; its animations need not be waited out.
     platform::Animator::setTimeScale(0);
     m_window->resize(windowSize);
+    m_window->setExportScale(scale);
     m_window->makeKeyAndVisible();
 }
 

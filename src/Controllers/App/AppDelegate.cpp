@@ -1,7 +1,7 @@
 #include "Controllers/App/AppDelegate.h"
 
-#include "Controllers/App/NCPhotoLibrary.h"
 #include "Controllers/App/ZBMainStoryboard.h"
+#include "Controllers/Fakes/Finish/NCPhotoLibrary.h"
 #include "Model/ZBCoreData.h"
 #include "Model/ZBDefaultAuthors.h"
 #include "Platform/UI/Screens/Storyboard.h"

@@ -1,7 +1,6 @@
 #include "Controllers/App/ZBMainStoryboard.h"
 
 #include "Controllers/App/ZBDisclaimerVC.h"
-#include "Controllers/App/ZBFinishVC.h"
 #include "Controllers/App/ZBInitialVC.h"
 #include "Controllers/App/ZBListVC.h"
 #include "Controllers/App/ZBSettingsTVC.h"
@@ -67,7 +66,6 @@ void ZBMainStoryboard::registerScreens(platform::Storyboard* storyboard)
     storyboard->registerScreen<ZBPostVC>();
     storyboard->registerScreen<ZBAuthorVC>();
     storyboard->registerScreen<ZBCommentVC>();
-    storyboard->registerScreen<ZBFinishVC>();
     storyboard->registerScreen<ZBAuhtorsVC>();
     storyboard->registerScreen<ZBFakeFacebookVC>();
     storyboard->registerScreen<ZBFakeTwitterVC>();

@@ -3,6 +3,7 @@
 #include "Controllers/Editors/ZBAuthorChooser.h"
 #include "Controllers/Editors/ZBCommentVC.h"
 #include "Controllers/Editors/ZBPostVC.h"
+#include "Controllers/Fakes/Finish/ZBFinishVC.h"
 #include "Controllers/Fakes/ZBCellComment.h"
 #include "Model/Author.h"
 #include "Model/Comment.h"
@@ -11,7 +12,6 @@
 #include "Platform/Services/Localization.h"
 #include "Platform/Services/Queues.h"
 #include "Platform/UI/Core/Animator.h"
-#include "Platform/UI/Screens/Storyboard.h"
 #include "Platform/UI/Screens/Window.h"
 #include "Platform/UI/Sheets/AlertController.h"
 #include "Platform/UI/Sheets/ProgressHUD.h"
@@ -30,12 +30,6 @@ constexpr double stateAnimationDuration = 0.2;
 constexpr double estimatedCommentHeight = 44;
 const QString placeholderCellIdentifier = QStringLiteral("ZBCellText");
 
-double& exportScale()
-{
-    static double scale = 3;
-    return scale;
-}
-
 void setAlphaOf(const QList<platform::View*>& views, double alpha)
 {
     for (platform::View* view : views)
@@ -47,16 +41,6 @@ void setAlphaOf(const QList<platform::View*>& views, double alpha)
 ZBFakeVC::ZBFakeVC(QObject* parent)
     : PMScrollableViewController(parent)
 {
-}
-
-double ZBFakeVC::captureScale()
-{
-    return exportScale();
-}
-
-void ZBFakeVC::setCaptureScale(double scale)
-{
-    exportScale() = scale;
 }
 
 int ZBFakeVC::keyWindowTopInset()
@@ -431,10 +415,10 @@ QImage ZBFakeVC::renderSavedPicture()
     return captureWindow();
 }
 
-QImage ZBFakeVC::captureWindow()
+QImage ZBFakeVC::captureWindow() const
 {
-    platform::Window* window = platform::Window::keyWindow();
-    return window ? window->renderImage(captureScale()) : QImage();
+    platform::Window* own = window();
+    return own ? own->renderImage(own->exportScale()) : QImage();
 }
 
 void ZBFakeVC::captureIfSaving()
@@ -460,14 +444,7 @@ void ZBFakeVC::captureIfSaving()
 
 void ZBFakeVC::presentFinish(const QImage& image, std::function<void()> completion)
 {
-    platform::Storyboard* board = storyboard() ? storyboard() : platform::Storyboard::named(QStringLiteral("Main"));
-    platform::ViewController* finish = board ? board->instantiateViewController(QStringLiteral("ZBFinishVC")) : nullptr;
-    if (!finish) {
-        if (completion)
-            completion();
-        return;
-    }
-    finish->setProperty("image", image);
+    auto* finish = new ZBFinishVC(image);
     finish->view()->setBackgroundColour(Qt::transparent);
     finish->setModalPresentationStyle(ModalPresentationStyle::OverCurrentContext);
     finish->setModalTransitionStyle(ModalTransitionStyle::CrossDissolve);

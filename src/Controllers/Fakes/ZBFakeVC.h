@@ -36,12 +36,9 @@ public:
     void setState(ZBFakeScreenState state);
 
     // The picture the save action takes, taken at once and handed back instead of to
-    // the finish screen: the preview with the controls hidden, at the export scale.
-    // The screen stays in that state.
+    // the finish screen: the preview with the controls hidden, at its window's export
+    // scale. The screen stays in that state.
     QImage renderSavedPicture();
-    // Pixels per point of the captured picture: the export scale.
-    static double captureScale();
-    static void setCaptureScale(double scale);
 
     QPointer<platform::LayoutConstraint> constraintScrollViewTop;
     QPointer<platform::LayoutConstraint> constraintScrollViewBottom;
@@ -141,8 +138,9 @@ protected:
 private:
     void applyState();
     void presentSheet(platform::ViewController* sheet);
-    // The window as the picture shows it; null when there is nothing to render.
-    static QImage captureWindow();
+    // The window this screen is in, as the picture shows it, at that window's export
+    // scale; null when the screen is in no window.
+    QImage captureWindow() const;
 
     ZBFakeScreenState m_state = ZBFakeScreenState::normal;
     QList<CommentPtr> m_comments;

@@ -1,4 +1,4 @@
-#include "Controllers/App/NCPhotoLibrary.h"
+#include "Controllers/Fakes/Finish/NCPhotoLibrary.h"
 
 #include "Platform/Services/DebugLog.h"
 #include "Platform/Services/Queues.h"

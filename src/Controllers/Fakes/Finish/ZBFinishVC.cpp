@@ -1,6 +1,6 @@
-#include "Controllers/App/ZBFinishVC.h"
+#include "Controllers/Fakes/Finish/ZBFinishVC.h"
 
-#include "Controllers/App/NCPhotoLibrary.h"
+#include "Controllers/Fakes/Finish/NCPhotoLibrary.h"
 #include "Platform/Services/Localization.h"
 #include "Platform/Services/PhotoLibrary.h"
 #include "Platform/Services/UrlOpener.h"
@@ -17,6 +17,8 @@
 
 #include <QGuiApplication>
 #include <QLayout>
+
+#include <utility>
 
 namespace {
 constexpr double cardCornerRadius = 12;
@@ -36,8 +38,9 @@ Status addStatus()
 }
 } // namespace
 
-ZBFinishVC::ZBFinishVC(QObject* parent)
+ZBFinishVC::ZBFinishVC(QImage picture, QObject* parent)
     : platform::ViewController(parent)
+    , m_picture(std::move(picture))
 {
 }
 
@@ -72,7 +75,7 @@ void ZBFinishVC::viewDidLoad()
     }
     if (imageView) {
         imageView->setContentMode(platform::ImageView::ContentMode::ScaleAspectFit);
-        imageView->setImage(image);
+        imageView->setImage(m_picture);
     }
     if (buttonSave) {
         buttonSave->setBackgroundColour(saveColour);
@@ -140,7 +143,7 @@ void ZBFinishVC::onShare()
 {
     MBHapticManager::shared().tap().impactOccurred();
     QPointer<ZBFinishVC> self = this;
-    platform::ShareSheet::prepare({ platform::ShareItem(image) }, [self](platform::ShareSheet* sheet) {
+    platform::ShareSheet::prepare({ platform::ShareItem(m_picture) }, [self](platform::ShareSheet* sheet) {
         if (self)
             self->present(sheet, true);
         else
@@ -183,11 +186,11 @@ void ZBFinishVC::askThenSave()
 
 void ZBFinishVC::saveToAlbum()
 {
-    if (image.isNull())
+    if (m_picture.isNull())
         return;
     // The check mark shows only once the picture is in the album.
     // The library has logged why a save failed; the person sees that it did.
-    NCPhotoLibrary::shared().save(image, [](const QString& path, const QString&) {
+    NCPhotoLibrary::shared().save(m_picture, [](const QString& path, const QString&) {
         if (path.isEmpty()) {
             platform::ProgressHUD::showError(platform::localized("msg_save_failed"));
             return;

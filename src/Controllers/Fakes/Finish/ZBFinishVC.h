@@ -14,16 +14,14 @@
 class ZBFinishVC : public platform::ViewController
 {
     Q_OBJECT
-    // The presenter hands the picture over by name, as the storyboard makes the screen.
-    Q_PROPERTY(QImage image MEMBER image)
 
 public:
     static constexpr double animationDuration = 0.15;
     static constexpr double animationDelay = 0.1;
 
-    explicit ZBFinishVC(QObject* parent = nullptr);
+    explicit ZBFinishVC(QImage picture, QObject* parent = nullptr);
 
-    QImage image;
+    const QImage& picture() const { return m_picture; }
 
     QPointer<platform::View> viewBackground;
     QPointer<platform::View> viewGeneral;
@@ -52,5 +50,6 @@ private:
     // Tells the person that the picture did not go into the album, why, and where to allow it.
     void explainNotSaved();
 
+    QImage m_picture;
     bool m_closing = false;
 };

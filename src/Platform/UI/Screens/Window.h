@@ -50,6 +50,10 @@ public:
 
     // Renders the window as a user sees it, status bar included, at `scale` pixels per point.
     QImage renderImage(qreal scale);
+    // Pixels per point of the pictures its screens export: whoever opens the window
+    // decides how large they are, not the screens shown in it.
+    double exportScale() const { return m_exportScale; }
+    void setExportScale(double scale) { m_exportScale = scale; }
 
 Q_SIGNALS:
     // The person closes the window: the last moment for screens to keep what is being typed.
@@ -70,6 +74,7 @@ private:
     QPointer<View> m_fadeOverlay;
     QMargins m_safeArea = phoneSafeArea;
     bool m_statusBarShown = true;
+    double m_exportScale = 3;
     int m_rootGeneration = 0;
 };
 
