@@ -53,7 +53,57 @@ struct LibraryDocument
 
     QList<Author> authors;
     QList<Post> posts;
-
-    static const QString formatName;
-    static constexpr int formatVersion = 1;
 };
+
+// The library file's own words and limits, spelled once for whoever reads or writes one.
+// Files written by hand and by other tools use these words: none may change.
+namespace libraryFormat {
+
+inline constexpr QLatin1StringView formatName { "zimble-library" };
+inline constexpr int formatVersion = 1;
+// Larger files are refused before they are read.
+inline constexpr qint64 maximumFileBytes = 512LL * 1024 * 1024;
+// Longer texts are refused: no post or comment screen lays out more.
+inline constexpr int maximumTextLength = 100'000;
+
+// The whole file
+inline constexpr QLatin1StringView format { "format" };
+inline constexpr QLatin1StringView version { "version" };
+inline constexpr QLatin1StringView authors { "authors" };
+inline constexpr QLatin1StringView posts { "posts" };
+// An author
+inline constexpr QLatin1StringView id { "id" };
+inline constexpr QLatin1StringView name { "name" };
+inline constexpr QLatin1StringView subtitle { "subtitle" };
+inline constexpr QLatin1StringView verified { "verified" };
+inline constexpr QLatin1StringView avatar { "avatar" };
+// A post; its comments and replies take author, text and date too
+inline constexpr QLatin1StringView theme { "theme" };
+inline constexpr QLatin1StringView title { "title" };
+inline constexpr QLatin1StringView date { "date" };
+inline constexpr QLatin1StringView text { "text" };
+inline constexpr QLatin1StringView picture { "picture" };
+inline constexpr QLatin1StringView link { "link" };
+inline constexpr QLatin1StringView linkText { "linkText" };
+inline constexpr QLatin1StringView author { "author" };
+inline constexpr QLatin1StringView counts { "counts" };
+inline constexpr QLatin1StringView comments { "comments" };
+// A post's counts; a comment has likes too
+inline constexpr QLatin1StringView likes { "likes" };
+inline constexpr QLatin1StringView shares { "shares" };
+inline constexpr QLatin1StringView saves { "saves" };
+// A comment
+inline constexpr QLatin1StringView reposts { "reposts" };
+inline constexpr QLatin1StringView replies { "replies" };
+
+// Places in a file as a refusal names them: "posts[3].comments[0].author".
+inline QString field(const QString& where, const QString& key)
+{
+    return where.isEmpty() ? key : where + QLatin1Char('.') + key;
+}
+inline QString item(const QString& list, qsizetype index)
+{
+    return list + QStringLiteral("[%1]").arg(index);
+}
+
+} // namespace libraryFormat

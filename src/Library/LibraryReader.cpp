@@ -26,18 +26,17 @@ namespace {
 
 using Document = LibraryDocument;
 
-const QSet<QString> libraryFields { QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("authors"),
-                                    QStringLiteral("posts") };
-const QSet<QString> authorFields { QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("subtitle"),
-                                   QStringLiteral("verified"), QStringLiteral("avatar") };
-const QSet<QString> postFields { QStringLiteral("theme"),    QStringLiteral("title"),  QStringLiteral("date"),
-                                 QStringLiteral("text"),     QStringLiteral("picture"), QStringLiteral("link"),
-                                 QStringLiteral("linkText"), QStringLiteral("author"), QStringLiteral("counts"),
-                                 QStringLiteral("comments") };
-const QSet<QString> countFields { QStringLiteral("likes"), QStringLiteral("shares"), QStringLiteral("saves"),
-                                  QStringLiteral("comments") };
-const QSet<QString> commentFields { QStringLiteral("author"), QStringLiteral("text"),    QStringLiteral("date"),
-                                    QStringLiteral("likes"),  QStringLiteral("reposts"), QStringLiteral("replies") };
+namespace format = libraryFormat;
+using libraryFormat::field;
+using libraryFormat::item;
+
+const QSet<QString> libraryFields { format::format, format::version, format::authors, format::posts };
+const QSet<QString> authorFields { format::id, format::name, format::subtitle, format::verified, format::avatar };
+const QSet<QString> postFields { format::theme, format::title,    format::date,   format::text,   format::picture,
+                                 format::link,  format::linkText, format::author, format::counts, format::comments };
+const QSet<QString> countFields { format::likes, format::shares, format::saves, format::comments };
+const QSet<QString> commentFields { format::author, format::text,    format::date,
+                                    format::likes,  format::reposts, format::replies };
 
 // A field left out or null: the record's empty value.
 bool leftOut(const QJsonValue& value)
@@ -105,7 +104,7 @@ QByteArray pictureBytes(const QString& source, const QString& base, QByteArray& 
         fault = QStringLiteral("%1 is outside the library file's folder").arg(echoed(source));
         return {};
     }
-    if (!info.isFile() || info.size() > LibraryReader::maximumFileBytes) {
+    if (!info.isFile() || info.size() > format::maximumFileBytes) {
         fault = QStringLiteral("%1 is not a picture").arg(echoed(source));
         return {};
     }
@@ -192,14 +191,6 @@ private:
         m_error = where.isEmpty() ? message : where + QStringLiteral(": ") + message;
         return false;
     }
-    static QString field(const QString& where, const QString& key)
-    {
-        return where.isEmpty() ? key : where + QLatin1Char('.') + key;
-    }
-    static QString item(const QString& where, qsizetype index)
-    {
-        return where + QStringLiteral("[%1]").arg(index);
-    }
 
     bool knownFields(const QJsonObject& object, const QString& where, const QSet<QString>& known);
     bool object(const QJsonValue& value, const QString& where, QJsonObject& out);
@@ -260,9 +251,9 @@ bool Checker::text(const QJsonObject& parent, const QString& key, const QString&
     if (!value.isString())
         return fail(field(where, key), QStringLiteral("must be a text"));
     const QString string = value.toString();
-    if (string.size() > LibraryReader::maximumTextLength)
+    if (string.size() > format::maximumTextLength)
         return fail(field(where, key),
-                    QStringLiteral("is longer than %1 characters").arg(LibraryReader::maximumTextLength));
+                    QStringLiteral("is longer than %1 characters").arg(format::maximumTextLength));
     out = string;
     return true;
 }
@@ -310,11 +301,11 @@ bool Checker::flag(const QJsonObject& parent, const QString& key, const QString&
 
 bool Checker::authorReference(const QJsonObject& parent, const QString& where, int& out)
 {
-    const QJsonValue value = parent.value(QStringLiteral("author"));
+    const QJsonValue value = parent.value(format::author);
     out = Document::noAuthor;
     if (leftOut(value))
         return true;
-    const QString where_ = field(where, QStringLiteral("author"));
+    const QString where_ = field(where, format::author);
     if (!value.isString())
         return fail(where_, QStringLiteral("must be the id of an author"));
     const auto found = m_authorIndex.constFind(value.toString());
@@ -357,8 +348,8 @@ void Checker::checkPicturesAhead(const QJsonObject& root)
             }
         }
     };
-    collect(QStringLiteral("authors"), QStringLiteral("avatar"));
-    collect(QStringLiteral("posts"), QStringLiteral("picture"));
+    collect(format::authors, format::avatar);
+    collect(format::posts, format::picture);
 
     // Decoding is most of the work of reading a library: the cores share it, four at
     // most, since each may hold a picture of up to 200 MB while it decodes.
@@ -385,10 +376,10 @@ bool Checker::author(const QJsonValue& value, const QString& where, Document::Au
     QJsonObject object;
     std::optional<QString> id;
     if (!this->object(value, where, object) || !knownFields(object, where, authorFields)
-        || !text(object, QStringLiteral("id"), where, id) || !text(object, QStringLiteral("name"), where, out.name)
-        || !text(object, QStringLiteral("subtitle"), where, out.subtitle)
-        || !flag(object, QStringLiteral("verified"), where, out.verified)
-        || !picture(object, QStringLiteral("avatar"), where, out.avatar))
+        || !text(object, format::id, where, id) || !text(object, format::name, where, out.name)
+        || !text(object, format::subtitle, where, out.subtitle)
+        || !flag(object, format::verified, where, out.verified)
+        || !picture(object, format::avatar, where, out.avatar))
         return false;
     out.id = id.value_or(QString());
     return true;
@@ -406,11 +397,11 @@ bool Checker::comments(const QJsonObject& parent, const QString& key, const QStr
         QJsonObject object;
         Document::Comment comment;
         if (!this->object(list.at(i), at, object) || !knownFields(object, at, commentFields)
-            || !authorReference(object, at, comment.author) || !text(object, QStringLiteral("text"), at, comment.text)
-            || !date(object, QStringLiteral("date"), at, comment.date)
-            || !count(object, QStringLiteral("likes"), at, comment.likes)
-            || !count(object, QStringLiteral("reposts"), at, comment.reposts)
-            || !comments(object, QStringLiteral("replies"), at, comment.replies))
+            || !authorReference(object, at, comment.author) || !text(object, format::text, at, comment.text)
+            || !date(object, format::date, at, comment.date)
+            || !count(object, format::likes, at, comment.likes)
+            || !count(object, format::reposts, at, comment.reposts)
+            || !comments(object, format::replies, at, comment.replies))
             return false;
         out.append(std::move(comment));
     }
@@ -422,13 +413,13 @@ bool Checker::post(const QJsonValue& value, const QString& where, Document::Post
     QJsonObject object;
     if (!this->object(value, where, object) || !knownFields(object, where, postFields))
         return false;
-    const QJsonValue theme = object.value(QStringLiteral("theme"));
+    const QJsonValue theme = object.value(format::theme);
     const std::optional<ZBTheme> known = theme.isString() ? ZBTheme::fromLibraryKey(theme.toString()) : std::nullopt;
     if (!known) {
         QStringList keys;
         for (ZBTheme each : ZBTheme::allCases())
             keys.append(each.libraryKey());
-        return fail(field(where, QStringLiteral("theme")),
+        return fail(field(where, format::theme),
                     (theme.isUndefined() ? QStringLiteral("missing; ")
                                          : theme.isString() ? QStringLiteral("unknown look \"%1\"; ").arg(echoed(theme.toString()))
                                                             : QString())
@@ -436,50 +427,50 @@ bool Checker::post(const QJsonValue& value, const QString& where, Document::Post
     }
     out.theme = *known;
     QJsonObject counts;
-    const QJsonValue countsValue = object.value(QStringLiteral("counts"));
-    const QString countsWhere = field(where, QStringLiteral("counts"));
+    const QJsonValue countsValue = object.value(format::counts);
+    const QString countsWhere = field(where, format::counts);
     if (!leftOut(countsValue)
         && (!this->object(countsValue, countsWhere, counts) || !knownFields(counts, countsWhere, countFields)))
         return false;
-    return text(object, QStringLiteral("title"), where, out.title) && date(object, QStringLiteral("date"), where, out.date)
-        && text(object, QStringLiteral("text"), where, out.text)
-        && picture(object, QStringLiteral("picture"), where, out.picture)
-        && text(object, QStringLiteral("link"), where, out.link)
-        && text(object, QStringLiteral("linkText"), where, out.linkText) && authorReference(object, where, out.author)
-        && count(counts, QStringLiteral("likes"), countsWhere, out.likes)
-        && count(counts, QStringLiteral("shares"), countsWhere, out.shares)
-        && count(counts, QStringLiteral("saves"), countsWhere, out.saves)
-        && count(counts, QStringLiteral("comments"), countsWhere, out.comments)
-        && comments(object, QStringLiteral("comments"), where, out.commentList);
+    return text(object, format::title, where, out.title) && date(object, format::date, where, out.date)
+        && text(object, format::text, where, out.text)
+        && picture(object, format::picture, where, out.picture)
+        && text(object, format::link, where, out.link)
+        && text(object, format::linkText, where, out.linkText) && authorReference(object, where, out.author)
+        && count(counts, format::likes, countsWhere, out.likes)
+        && count(counts, format::shares, countsWhere, out.shares)
+        && count(counts, format::saves, countsWhere, out.saves)
+        && count(counts, format::comments, countsWhere, out.comments)
+        && comments(object, format::comments, where, out.commentList);
 }
 
 std::optional<Document> Checker::document(const QJsonObject& root)
 {
     if (!knownFields(root, QString(), libraryFields))
         return std::nullopt;
-    if (root.value(QStringLiteral("format")).toString() != Document::formatName) {
-        fail(QStringLiteral("format"), QStringLiteral("must be \"%1\"").arg(Document::formatName));
+    if (root.value(format::format).toString() != format::formatName) {
+        fail(format::format, QStringLiteral("must be \"%1\"").arg(format::formatName));
         return std::nullopt;
     }
-    const QJsonValue version = root.value(QStringLiteral("version"));
-    if (!version.isDouble() || version.toDouble() != Document::formatVersion) {
-        fail(QStringLiteral("version"), QStringLiteral("must be %1, the version this program reads")
-                                            .arg(Document::formatVersion));
+    const QJsonValue version = root.value(format::version);
+    if (!version.isDouble() || version.toDouble() != format::formatVersion) {
+        fail(format::version, QStringLiteral("must be %1, the version this program reads")
+                                            .arg(format::formatVersion));
         return std::nullopt;
     }
     checkPicturesAhead(root);
     Document document;
     QJsonArray authors;
-    if (!array(root, QStringLiteral("authors"), QString(), authors))
+    if (!array(root, format::authors, QString(), authors))
         return std::nullopt;
     for (qsizetype i = 0; i < authors.size(); ++i) {
-        const QString at = item(QStringLiteral("authors"), i);
+        const QString at = item(format::authors, i);
         Document::Author author;
         if (!this->author(authors.at(i), at, author))
             return std::nullopt;
         if (!author.id.isEmpty()) {
             if (m_authorIndex.contains(author.id)) {
-                fail(field(at, QStringLiteral("id")), QStringLiteral("\"%1\" is used twice").arg(echoed(author.id)));
+                fail(field(at, format::id), QStringLiteral("\"%1\" is used twice").arg(echoed(author.id)));
                 return std::nullopt;
             }
             m_authorIndex.insert(author.id, int(document.authors.size()));
@@ -487,11 +478,11 @@ std::optional<Document> Checker::document(const QJsonObject& root)
         document.authors.append(std::move(author));
     }
     QJsonArray posts;
-    if (!array(root, QStringLiteral("posts"), QString(), posts))
+    if (!array(root, format::posts, QString(), posts))
         return std::nullopt;
     for (qsizetype i = 0; i < posts.size(); ++i) {
         Document::Post post;
-        if (!this->post(posts.at(i), item(QStringLiteral("posts"), i), post))
+        if (!this->post(posts.at(i), item(format::posts, i), post))
             return std::nullopt;
         document.posts.append(std::move(post));
     }
@@ -514,10 +505,10 @@ std::optional<LibraryDocument> LibraryReader::read(const QString& path, QString*
             return fail(input.errorString());
         // A pipe hands its text over in pieces; an empty one is its end.
         QByteArray text;
-        for (QByteArray piece; text.size() <= maximumFileBytes && !(piece = input.read(1 << 20)).isEmpty();)
+        for (QByteArray piece; text.size() <= format::maximumFileBytes && !(piece = input.read(1 << 20)).isEmpty();)
             text += piece;
-        if (text.size() > maximumFileBytes)
-            return fail(QStringLiteral("larger than %1 MB").arg(maximumFileBytes / (1024 * 1024)));
+        if (text.size() > format::maximumFileBytes)
+            return fail(QStringLiteral("larger than %1 MB").arg(format::maximumFileBytes / (1024 * 1024)));
         return parse(text, QDir::current(), error);
     }
     const QFileInfo info(path);
@@ -525,8 +516,8 @@ std::optional<LibraryDocument> LibraryReader::read(const QString& path, QString*
         return fail(QStringLiteral("no such file"));
     if (!info.isFile())
         return fail(QStringLiteral("not a file"));
-    if (info.size() > maximumFileBytes)
-        return fail(QStringLiteral("larger than %1 MB").arg(maximumFileBytes / (1024 * 1024)));
+    if (info.size() > format::maximumFileBytes)
+        return fail(QStringLiteral("larger than %1 MB").arg(format::maximumFileBytes / (1024 * 1024)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());

@@ -15,11 +15,6 @@
 class LibraryReader
 {
 public:
-    // Larger files are refused before they are read.
-    static constexpr qint64 maximumFileBytes = 512LL * 1024 * 1024;
-    // Longer texts are refused: no post or comment screen lays out more.
-    static constexpr int maximumTextLength = 100'000;
-
     // The document in the file at `path` ("-" for standard input), or nullopt and `error`.
     static std::optional<LibraryDocument> read(const QString& path, QString* error);
     // The document in `json`, whose picture paths are relative to `base`.

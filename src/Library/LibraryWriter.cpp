@@ -1,7 +1,6 @@
 #include "Library/LibraryWriter.h"
 
 #include "Library/LibraryDocument.h"
-#include "Library/LibraryReader.h"
 #include "Model/Author.h"
 #include "Model/Comment.h"
 #include "Model/Fake.h"
@@ -22,6 +21,10 @@
 
 namespace {
 
+namespace format = libraryFormat;
+using libraryFormat::field;
+using libraryFormat::item;
+
 // JSON written in the format's own field order, indented, for people and version control.
 class JsonText
 {
@@ -31,11 +34,11 @@ public:
     void beginArray() { begin('['); }
     void endArray() { end(']'); }
 
-    void key(const char* name)
+    void key(QLatin1StringView name)
     {
         separate();
         m_text += '"';
-        m_text += name;
+        m_text.append(name.data(), name.size());
         m_text += "\": ";
         m_keyWritten = true;
     }
@@ -189,16 +192,16 @@ public:
             return {};
         }
         m_json.beginObject();
-        m_json.key("format");
-        m_json.string(LibraryDocument::formatName);
-        m_json.key("version");
-        m_json.number(LibraryDocument::formatVersion);
-        m_json.key("authors");
+        m_json.key(format::format);
+        m_json.string(format::formatName);
+        m_json.key(format::version);
+        m_json.number(format::formatVersion);
+        m_json.key(format::authors);
         m_json.beginArray();
         for (const AuthorPtr& author : ZBRecord::inRecordOrder(Author::fetchAll(m_context)))
             writeAuthor(author);
         m_json.endArray();
-        m_json.key("posts");
+        m_json.key(format::posts);
         m_json.beginArray();
         for (const FakePtr& fake : ZBRecord::inRecordOrder(Fake::fetchAll(m_context)))
             writePost(fake);
@@ -209,14 +212,14 @@ public:
 
 private:
     // A text, noting the first that a reader would refuse as too long.
-    void writeText(const char* key, const std::optional<QString>& text, const QString& where)
+    void writeText(QLatin1StringView key, const std::optional<QString>& text, const QString& where)
     {
         m_json.key(key);
         m_json.string(text);
-        if (m_summary.fault.isEmpty() && text && text->size() > LibraryReader::maximumTextLength)
+        if (m_summary.fault.isEmpty() && text && text->size() > format::maximumTextLength)
             m_summary.fault = QStringLiteral("%1.%2 is longer than %3 characters, more than a library file may hold")
-                                  .arg(where, QLatin1String(key))
-                                  .arg(LibraryReader::maximumTextLength);
+                                  .arg(where, key)
+                                  .arg(format::maximumTextLength);
     }
 
     void writePicture(const std::optional<QString>& name)
@@ -239,7 +242,7 @@ private:
 
     void writeAuthorReference(const AuthorPtr& author)
     {
-        m_json.key("author");
+        m_json.key(format::author);
         if (!author || !m_ids.contains(author.get()))
             return m_json.null();
         m_json.string(m_ids.value(author.get()));
@@ -248,17 +251,17 @@ private:
     void writeAuthor(const AuthorPtr& author)
     {
         const QString id = idFor(author->name(), m_usedIds);
-        const QString where = QStringLiteral("authors[%1]").arg(m_summary.authors);
+        const QString where = item(format::authors, m_summary.authors);
         m_ids.insert(author.get(), id);
         ++m_summary.authors;
         m_json.beginObject();
-        m_json.key("id");
+        m_json.key(format::id);
         m_json.string(id);
-        writeText("name", author->name(), where);
-        writeText("subtitle", author->subtitle(), where);
-        m_json.key("verified");
+        writeText(format::name, author->name(), where);
+        writeText(format::subtitle, author->subtitle(), where);
+        m_json.key(format::verified);
         m_json.boolean(author->verified());
-        m_json.key("avatar");
+        m_json.key(format::avatar);
         writePicture(author->avatar());
         m_json.endObject();
     }
@@ -268,19 +271,19 @@ private:
         m_json.beginArray();
         for (qsizetype i = 0; i < comments.size(); ++i) {
             const CommentPtr& comment = comments.at(i);
-            const QString at = where + QStringLiteral("[%1]").arg(i);
+            const QString at = item(where, i);
             ++m_summary.comments;
             m_json.beginObject();
             writeAuthorReference(comment->author());
-            writeText("text", comment->text(), at);
-            m_json.key("date");
+            writeText(format::text, comment->text(), at);
+            m_json.key(format::date);
             m_json.string(isoDate(comment->timestamp()));
-            m_json.key("likes");
+            m_json.key(format::likes);
             m_json.number(comment->likes());
-            m_json.key("reposts");
+            m_json.key(format::reposts);
             m_json.number(comment->reposts());
-            m_json.key("replies");
-            writeComments(ZBRecord::inRecordOrder(comment->replies()), at + QStringLiteral(".replies"));
+            m_json.key(format::replies);
+            writeComments(ZBRecord::inRecordOrder(comment->replies()), field(at, format::replies));
             m_json.endObject();
         }
         m_json.endArray();
@@ -293,33 +296,33 @@ private:
             ++m_summary.postsLeftOut;
             return;
         }
-        const QString where = QStringLiteral("posts[%1]").arg(m_summary.posts);
+        const QString where = item(format::posts, m_summary.posts);
         ++m_summary.posts;
         m_json.beginObject();
-        m_json.key("theme");
+        m_json.key(format::theme);
         m_json.string(theme->libraryKey());
-        writeText("title", fake->name(), where);
-        m_json.key("date");
+        writeText(format::title, fake->name(), where);
+        m_json.key(format::date);
         m_json.string(isoDate(fake->timestampDate()));
-        writeText("text", fake->post(), where);
-        m_json.key("picture");
+        writeText(format::text, fake->post(), where);
+        m_json.key(format::picture);
         writePicture(fake->image());
-        writeText("link", fake->url(), where);
-        writeText("linkText", fake->urlDescription(), where);
+        writeText(format::link, fake->url(), where);
+        writeText(format::linkText, fake->urlDescription(), where);
         writeAuthorReference(fake->author());
-        m_json.key("counts");
+        m_json.key(format::counts);
         m_json.beginObject();
-        m_json.key("likes");
+        m_json.key(format::likes);
         m_json.number(fake->likes());
-        m_json.key("shares");
+        m_json.key(format::shares);
         m_json.number(fake->sharesCount());
-        m_json.key("saves");
+        m_json.key(format::saves);
         m_json.number(fake->savesCount());
-        m_json.key("comments");
+        m_json.key(format::comments);
         m_json.number(fake->commentsCount());
         m_json.endObject();
-        m_json.key("comments");
-        writeComments(ZBRecord::inRecordOrder(fake->comments()), where + QStringLiteral(".comments"));
+        m_json.key(format::comments);
+        writeComments(ZBRecord::inRecordOrder(fake->comments()), field(where, format::comments));
         m_json.endObject();
     }
 
@@ -346,9 +349,9 @@ std::optional<LibraryWriter::Summary> LibraryWriter::backup(platform::store::Man
 {
     Summary summary;
     const QByteArray text = write(context, &summary);
-    if (summary.fault.isEmpty() && text.size() > LibraryReader::maximumFileBytes)
+    if (summary.fault.isEmpty() && text.size() > format::maximumFileBytes)
         summary.fault = QStringLiteral("the store's pictures and texts come to more than the %1 MB a library file may hold")
-                            .arg(LibraryReader::maximumFileBytes / (1024 * 1024));
+                            .arg(format::maximumFileBytes / (1024 * 1024));
     if (!summary.fault.isEmpty()) {
         if (error)
             *error = summary.fault;

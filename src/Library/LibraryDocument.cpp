@@ -1,3 +1,0 @@
-#include "Library/LibraryDocument.h"
-
-const QString LibraryDocument::formatName = QStringLiteral("zimble-library");
