@@ -1,5 +1,6 @@
 #include "Controllers/App/AppDelegate.h"
 
+#include "Controllers/App/ZBInitialVC.h"
 #include "Controllers/App/ZBMainStoryboard.h"
 #include "Controllers/Fakes/Finish/NCPhotoLibrary.h"
 #include "Model/ZBCoreData.h"
@@ -10,29 +11,17 @@
 #include "Platform/UI/Sheets/SystemSheets.h"
 
 namespace {
-QPointer<AppDelegate>& sharedDelegate()
-{
-    static QPointer<AppDelegate> delegate;
-    return delegate;
-}
-
 const char* const albumTitle = "Zimble 5";
 } // namespace
 
 AppDelegate::AppDelegate(QObject* parent)
     : QObject(parent)
 {
-    sharedDelegate() = this;
 }
 
 AppDelegate::~AppDelegate()
 {
     delete m_window;
-}
-
-AppDelegate* AppDelegate::shared()
-{
-    return sharedDelegate();
 }
 
 bool AppDelegate::didFinishLaunching()
@@ -41,7 +30,10 @@ bool AppDelegate::didFinishLaunching()
     setupOnLaunch();
     platform::Storyboard* main = ZBMainStoryboard::main();
     m_window = new platform::Window;
-    m_window->setRootViewController(main->instantiateInitialViewController());
+    platform::ViewController* initial = main->instantiateInitialViewController();
+    if (auto* first = qobject_cast<ZBInitialVC*>(initial))
+        first->handOverBlock = [this] { showMainInterface(); };
+    m_window->setRootViewController(initial);
     m_window->makeKeyAndVisible();
     return true;
 }

@@ -15,8 +15,6 @@ public:
     explicit AppDelegate(QObject* parent = nullptr);
     ~AppDelegate() override;
 
-    static AppDelegate* shared();
-
     bool didFinishLaunching();
     bool setupOnLaunch();
     void showMainInterface();

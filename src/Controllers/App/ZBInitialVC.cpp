@@ -1,7 +1,5 @@
 #include "Controllers/App/ZBInitialVC.h"
 
-#include "Controllers/App/AppDelegate.h"
-
 #include "ui_ZBInitialVC.h"
 
 ZBInitialVC::ZBInitialVC(QObject* parent)
@@ -25,6 +23,6 @@ void ZBInitialVC::bindOutlets()
 void ZBInitialVC::viewDidLoad()
 {
     platform::ViewController::viewDidLoad();
-    if (AppDelegate* delegate = AppDelegate::shared())
-        delegate->showMainInterface();
+    if (handOverBlock)
+        handOverBlock();
 }

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 // The first screen: it hands over to the tabs at once, behind a short fade.
 class ZBInitialVC : public platform::ViewController
 {
@@ -13,6 +15,9 @@ class ZBInitialVC : public platform::ViewController
 
 public:
     explicit ZBInitialVC(QObject* parent = nullptr);
+
+    // Opens what comes after this screen; whoever shows this screen sets it first.
+    std::function<void()> handOverBlock;
 
     // Never started: the hand-over is too quick for a spinner to mean anything.
     QPointer<platform::ActivityIndicator> activityIndicator;
