@@ -137,7 +137,7 @@ void ZBListVC::didSelectRowAt(platform::TableView* table, const platform::IndexP
 void ZBListVC::openFake(const FakePtr& fake)
 {
     const std::optional<ZBTheme> theme = ZBTheme::ofPost(fake.get());
-    platform::Storyboard* board = storyboard() ? storyboard() : platform::Storyboard::named(QStringLiteral("Main"));
+    platform::Storyboard* board = storyboardOrMain();
     auto* screen = theme && board ? qobject_cast<ZBFakeVC*>(board->instantiateViewController(theme->screenIdentifier()))
                                   : nullptr;
     if (!screen) {
@@ -151,7 +151,7 @@ void ZBListVC::openFake(const FakePtr& fake)
 
 void ZBListVC::onButtonNew()
 {
-    platform::Storyboard* board = storyboard() ? storyboard() : platform::Storyboard::named(QStringLiteral("Main"));
+    platform::Storyboard* board = storyboardOrMain();
     auto* chooser = board ? qobject_cast<ZBThemesCVC*>(board->instantiateViewController(QStringLiteral("ZBThemesCVC"))) : nullptr;
     if (!chooser)
         return;

@@ -47,9 +47,9 @@ const TabScreen tabScreens[] = {
 
 platform::Storyboard* ZBMainStoryboard::main()
 {
-    if (platform::Storyboard* existing = platform::Storyboard::named(QStringLiteral("Main")))
+    if (platform::Storyboard* existing = platform::Storyboard::named(platform::Storyboard::mainName))
         return existing;
-    auto* storyboard = new platform::Storyboard(QStringLiteral("Main"), QCoreApplication::instance());
+    auto* storyboard = new platform::Storyboard(platform::Storyboard::mainName, QCoreApplication::instance());
     registerScreens(storyboard);
     return storyboard;
 }

@@ -27,10 +27,9 @@ MBPopupVC* MBPopupVC::show(const QString& identifier, platform::ViewController* 
         platform::Window* window = platform::Window::keyWindow();
         presenting = window ? window->topViewController() : nullptr;
     }
-    if (!storyboard && presenting)
-        storyboard = presenting->storyboard();
     if (!storyboard)
-        storyboard = platform::Storyboard::named(QStringLiteral("Main"));
+        storyboard = presenting ? presenting->storyboardOrMain()
+                                : platform::Storyboard::named(platform::Storyboard::mainName);
     auto* popup = storyboard ? qobject_cast<MBPopupVC*>(storyboard->instantiateViewController(identifier)) : nullptr;
     if (!popup)
         return nullptr;

@@ -38,7 +38,6 @@ using namespace editorLook;
 
 namespace {
 const QString optionCellIdentifier = QStringLiteral("Cell");
-const QString mainStoryboard = QStringLiteral("Main");
 
 // The first local file a drag or the clipboard carries; empty when there is none.
 QString localFile(const QMimeData* data)
@@ -109,7 +108,7 @@ std::optional<QString> ZBEditorVC::trimmedText(const QString& text)
 
 platform::ViewController* ZBEditorVC::instantiateEditor(const QString& identifier)
 {
-    platform::Storyboard* storyboard = platform::Storyboard::named(mainStoryboard);
+    platform::Storyboard* storyboard = platform::Storyboard::named(platform::Storyboard::mainName);
     return storyboard ? storyboard->instantiateViewController(identifier) : nullptr;
 }
 
@@ -300,7 +299,7 @@ void ZBEditorVC::confirmDeletion(const char* titleKey, const char* messageKey, s
 void ZBEditorVC::editText(const QString& title, const std::optional<QString>& text, std::function<void(QString)> done)
 {
     platform::NavigationController* navigation = navigationController();
-    platform::Storyboard* board = storyboard() ? storyboard() : platform::Storyboard::named(mainStoryboard);
+    platform::Storyboard* board = storyboardOrMain();
     auto* editor = board ? qobject_cast<ZBTextViewVC*>(board->instantiateViewController(QStringLiteral("ZBTextViewVC")))
                          : nullptr;
     if (!navigation || !editor) {

@@ -48,6 +48,10 @@ public:
 
     explicit Storyboard(const QString& name, QObject* parent = nullptr);
 
+    // The name of the application's main interface file, the one screens made in code
+    // fall back on.
+    static inline const QString mainName = QStringLiteral("Main");
+
     // The storyboard of that name, once registered; null otherwise.
     static Storyboard* named(const QString& name);
 

@@ -334,6 +334,11 @@ void ViewController::finishDismissal(ViewController* dismissed, bool fullScreen,
         completion();
 }
 
+Storyboard* ViewController::storyboardOrMain() const
+{
+    return m_storyboard ? m_storyboard : Storyboard::named(Storyboard::mainName);
+}
+
 void ViewController::performSegue(const QString& identifier, QObject* sender)
 {
     if (m_storyboard)

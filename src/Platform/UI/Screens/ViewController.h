@@ -71,6 +71,8 @@ public:
     bool isBeingPresented() const { return m_presenting != nullptr; }
 
     Storyboard* storyboard() const { return m_storyboard; }
+    // A screen made in code has no storyboard of its own and makes others from the main one.
+    Storyboard* storyboardOrMain() const;
     void setStoryboard(Storyboard* storyboard) { m_storyboard = storyboard; }
     void performSegue(const QString& identifier, QObject* sender = nullptr);
     virtual void prepareForSegue(StoryboardSegue& segue, QObject* sender);
