@@ -1,5 +1,6 @@
 #include "CommandLine/Subcommands.h"
 
+#include "CommandLine/CommandOptions.h"
 #include "CommandLine/DataFolder.h"
 #include "CommandLine/InterruptGuard.h"
 #include "CommandLine/PictureFolder.h"
@@ -25,11 +26,6 @@
 
 namespace {
 
-const QString renderCommand = QStringLiteral("render");
-const QString exportCommand = QStringLiteral("export");
-const QString importCommand = QStringLiteral("import");
-const QString backupCommand = QStringLiteral("backup");
-
 void printLine(FILE* stream, const QString& line)
 {
     std::fprintf(stream, "%s\n", line.toLocal8Bit().constData());
@@ -39,7 +35,7 @@ void printLine(FILE* stream, const QString& line)
 int fail(const QString& message)
 {
     printLine(stderr, message);
-    return Subcommands::failure;
+    return Command::failure;
 }
 
 QString plural(qsizetype count, const char* one, const char* many)
@@ -67,7 +63,7 @@ struct Picture
 };
 
 // Renders every post to its path; all of them are in place afterwards, or none.
-int renderPictures(const QList<Picture>& pictures, const SubcommandOptions& options, const QString& verb,
+int renderPictures(const QList<Picture>& pictures, const CommandRequest& options, const QString& verb,
                    PictureFolder& folder, InterruptGuard& interrupt)
 {
     QStringList paths;
@@ -96,7 +92,7 @@ int renderPictures(const QList<Picture>& pictures, const SubcommandOptions& opti
         return stopped(signal);
     if (!folder.commit(&error))
         return fail(QStringLiteral("Nothing was written: %1.").arg(error));
-    return Subcommands::ok;
+    return Command::ok;
 }
 
 // Where a post goes in `folder`: named by its number among `largest` and by its look.
@@ -125,7 +121,7 @@ QString unknownLook(const FakePtr& fake)
     return QStringLiteral("its look number %1 is none of the eight").arg(fake->themeId());
 }
 
-int renderLibrary(const SubcommandOptions& options)
+int renderLibrary(const CommandRequest& options)
 {
     const QString file = options.files.first();
     const QString label = fileLabel(file);
@@ -159,13 +155,13 @@ int renderLibrary(const SubcommandOptions& options)
 
     const int result = renderPictures(picturesInFolder(imported->posts, 1, options.out), options,
                                       QStringLiteral("Rendering"), folder, interrupt);
-    if (result == Subcommands::ok)
+    if (result == Command::ok)
         printLine(stdout, QStringLiteral("Rendered %1 from %2 to %3.")
                               .arg(plural(imported->posts.size(), "post", "posts"), label, options.out));
     return result;
 }
 
-int exportPosts(const SubcommandOptions& options)
+int exportPosts(const CommandRequest& options)
 {
     InterruptGuard interrupt;
     QString error;
@@ -191,7 +187,7 @@ int exportPosts(const SubcommandOptions& options)
             pictures.append(pictureInFolder(fake, int(i + 1), int(stored.size()), options.out));
         }
         const int result = renderPictures(pictures, options, QStringLiteral("Exporting"), folder, interrupt);
-        if (result != Subcommands::ok)
+        if (result != Command::ok)
             return result;
         const QString exported = QStringLiteral("Exported %1 to %2").arg(plural(pictures.size(), "post", "posts"), options.out);
         printLine(stdout, skipped == 0 ? exported + QLatin1Char('.')
@@ -212,12 +208,12 @@ int exportPosts(const SubcommandOptions& options)
         ? pictureInFolder(fake, options.post, options.post, options.out).path
         : options.out;
     const int result = renderPictures({ { fake, path } }, options, QStringLiteral("Exporting"), folder, interrupt);
-    if (result == Subcommands::ok)
+    if (result == Command::ok)
         printLine(stdout, QStringLiteral("Exported post %1 to %2.").arg(options.post).arg(path));
     return result;
 }
 
-int importLibrary(const SubcommandOptions& options)
+int importLibrary(const CommandRequest& options)
 {
     const QString file = options.files.first();
     const QString label = fileLabel(file);
@@ -243,7 +239,7 @@ int importLibrary(const SubcommandOptions& options)
                                plural(imported->authorsAdded, "new author", "new authors"),
                                QString::number(imported->authorsMatched),
                                plural(imported->pictures, "picture", "pictures"), label));
-    return Subcommands::ok;
+    return Command::ok;
 }
 
 // The file `path` names, or would name once made, with links and ".." resolved. A link
@@ -282,7 +278,7 @@ QString storeFileAt(const QString& path, const QLockFile& lock)
     return {};
 }
 
-int backupStore(const SubcommandOptions& options)
+int backupStore(const CommandRequest& options)
 {
     const QString file = options.files.first();
     QString error;
@@ -306,47 +302,101 @@ int backupStore(const SubcommandOptions& options)
                           .arg(plural(written->posts, "post", "posts"), plural(written->comments, "comment", "comments"),
                                plural(written->authors, "author", "authors"),
                                plural(written->pictures, "picture", "pictures"), file));
-    return Subcommands::ok;
+    return Command::ok;
+}
+
+// The usage every command that reads one library file has in common.
+bool checkOneFile(const QString& command, const CommandRequest& request, QString* error)
+{
+    if (request.files.size() == 1)
+        return true;
+    *error = QStringLiteral("%1 takes one library file: zimble5 %1 FILE.json.").arg(command);
+    return false;
+}
+
+bool refuse(const QString& message, QString* error)
+{
+    *error = message;
+    return false;
+}
+
+bool checkNoExportChoice(const CommandRequest& request, QString* error)
+{
+    if (request.all || request.post > 0)
+        return refuse(QStringLiteral("--all and --post are for export."), error);
+    return true;
+}
+
+bool checkNoPictureOptions(const CommandRequest& request, QString* error)
+{
+    if (!request.out.isEmpty() || request.force)
+        return refuse(QStringLiteral("--out and --force are for render and export."), error);
+    return checkNoExportChoice(request, error);
 }
 
 } // namespace
 
-bool Subcommands::isCommand(const QString& word)
+Command Subcommands::renderCommand()
 {
-    return word == renderCommand || word == exportCommand || word == importCommand || word == backupCommand;
+    const QString name = QStringLiteral("render");
+    return { name,
+             QStringLiteral("FILE.json --out DIR"),
+             QStringLiteral("a picture of each post of a library file"),
+             { CommandOptions::dataDir(), CommandOptions::scale(), CommandOptions::windowSize(), CommandOptions::out(),
+               CommandOptions::force() },
+             [name](const CommandRequest& request, QString* error) {
+                 if (!checkOneFile(name, request, error))
+                     return false;
+                 if (request.out.isEmpty())
+                     return refuse(QStringLiteral("render needs --out DIR."), error);
+                 return checkNoExportChoice(request, error) && request.picturesFit(error);
+             },
+             renderLibrary };
 }
 
-bool Subcommands::checkUsage(const SubcommandOptions& options, QString* error)
+Command Subcommands::exportCommand()
 {
-    const auto refuse = [error](const QString& message) {
-        *error = message;
-        return false;
-    };
-    const bool isExport = options.command == exportCommand;
-    const bool makesPictures = isExport || options.command == renderCommand;
-    const int expectedFiles = isExport ? 0 : 1;
-    if (options.files.size() != expectedFiles)
-        return refuse(expectedFiles == 0
-                          ? QStringLiteral("export takes no file; it uses --all or --post N and --out PATH.")
-                          : QStringLiteral("%1 takes one library file: zimble5 %1 FILE.json.").arg(options.command));
-    if (!makesPictures && (!options.out.isEmpty() || options.force))
-        return refuse(QStringLiteral("--out and --force are for render and export."));
-    if (makesPictures && options.out.isEmpty())
-        return refuse(QStringLiteral("%1 needs --out %2.").arg(options.command, isExport && !options.all ? "FILE" : "DIR"));
-    if (!isExport && (options.all || options.post > 0))
-        return refuse(QStringLiteral("--all and --post are for export."));
-    if (isExport && options.all == (options.post > 0))
-        return refuse(QStringLiteral("export needs either --all or --post N."));
-    return true;
+    return { QStringLiteral("export"),
+             QStringLiteral("(--all | --post N) --out PATH"),
+             QStringLiteral("a picture of stored posts"),
+             { CommandOptions::dataDir(), CommandOptions::scale(), CommandOptions::windowSize(), CommandOptions::out(),
+               CommandOptions::all(), CommandOptions::post(), CommandOptions::force() },
+             [](const CommandRequest& request, QString* error) {
+                 if (!request.files.isEmpty())
+                     return refuse(QStringLiteral("export takes no file; it uses --all or --post N and --out PATH."), error);
+                 if (request.out.isEmpty())
+                     return refuse(QStringLiteral("export needs --out %1.").arg(request.all ? "DIR" : "FILE"), error);
+                 if (request.all == (request.post > 0))
+                     return refuse(QStringLiteral("export needs either --all or --post N."), error);
+                 return request.picturesFit(error);
+             },
+             exportPosts };
 }
 
-int Subcommands::run(const SubcommandOptions& options)
+Command Subcommands::importCommand()
 {
-    if (options.command == renderCommand)
-        return renderLibrary(options);
-    if (options.command == exportCommand)
-        return exportPosts(options);
-    if (options.command == importCommand)
-        return importLibrary(options);
-    return backupStore(options);
+    const QString name = QStringLiteral("import");
+    return { name,
+             QStringLiteral("FILE.json"),
+             QStringLiteral("add the posts of a library file to the store"),
+             { CommandOptions::dataDir() },
+             [name](const CommandRequest& request, QString* error) {
+                 return checkOneFile(name, request, error) && checkNoPictureOptions(request, error)
+                     && request.picturesFit(error);
+             },
+             importLibrary };
+}
+
+Command Subcommands::backupCommand()
+{
+    const QString name = QStringLiteral("backup");
+    return { name,
+             QStringLiteral("FILE.json"),
+             QStringLiteral("write the whole store to a library file"),
+             { CommandOptions::dataDir() },
+             [name](const CommandRequest& request, QString* error) {
+                 return checkOneFile(name, request, error) && checkNoPictureOptions(request, error)
+                     && request.picturesFit(error);
+             },
+             backupStore };
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QCommandLineOption>
+
+// Every option of the command line, each made once: several commands take the same
+// option, and the table of commands says which takes which.
+class CommandOptions
+{
+public:
+    static const QCommandLineOption& dataDir();
+    static const QCommandLineOption& screenshot();
+    static const QCommandLineOption& scale();
+    static const QCommandLineOption& windowSize();
+    static const QCommandLineOption& tab();
+    static const QCommandLineOption& out();
+    static const QCommandLineOption& all();
+    static const QCommandLineOption& post();
+    static const QCommandLineOption& force();
+};

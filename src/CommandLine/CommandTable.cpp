@@ -1,0 +1,96 @@
+#include "CommandLine/CommandTable.h"
+
+#include "CommandLine/ApplicationCommand.h"
+#include "CommandLine/Subcommands.h"
+
+#include <algorithm>
+
+namespace {
+
+qsizetype indexOf(const QList<QCommandLineOption>& options, const QCommandLineOption& option)
+{
+    const auto found = std::find_if(options.cbegin(), options.cend(),
+                                    [&option](const QCommandLineOption& known) { return known.names() == option.names(); });
+    return found == options.cend() ? -1 : found - options.cbegin();
+}
+
+QString usageLine(const Command& command)
+{
+    return command.name + QLatin1Char(' ') + command.synopsis;
+}
+
+} // namespace
+
+const QList<Command>& CommandTable::commands()
+{
+    static const QList<Command> table { ApplicationCommand::command(), Subcommands::renderCommand(),
+                                        Subcommands::exportCommand(), Subcommands::importCommand(),
+                                        Subcommands::backupCommand() };
+    return table;
+}
+
+const Command& CommandTable::application()
+{
+    return commands().first();
+}
+
+const Command* CommandTable::named(const QString& name)
+{
+    for (const Command& command : commands())
+        if (!command.isApplication() && command.name == name)
+            return &command;
+    return nullptr;
+}
+
+QList<QCommandLineOption> CommandTable::options()
+{
+    QList<QCommandLineOption> merged;
+    for (const Command& command : commands()) {
+        // Read from the end: an option not listed yet goes just before the one that
+        // follows it in this command's list, or last.
+        qsizetype place = merged.size();
+        for (auto option = command.options.crbegin(); option != command.options.crend(); ++option) {
+            if (const qsizetype known = indexOf(merged, *option); known >= 0)
+                place = known;
+            else
+                merged.insert(place, *option);
+        }
+    }
+    return merged;
+}
+
+QStringList CommandTable::optionsWithValues()
+{
+    QStringList names;
+    for (const QCommandLineOption& option : options())
+        if (!option.valueName().isEmpty())
+            for (const QString& name : option.names())
+                names.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+    return names;
+}
+
+QList<QCommandLineOption> CommandTable::applicationOnlyOptions()
+{
+    QList<QCommandLineOption> only;
+    for (const QCommandLineOption& option : application().options)
+        if (std::none_of(commands().cbegin(), commands().cend(), [&option](const Command& command) {
+                return !command.isApplication() && command.takes(option);
+            }))
+            only.append(option);
+    return only;
+}
+
+QString CommandTable::description()
+{
+    qsizetype width = 0;
+    for (const Command& command : commands())
+        if (!command.isApplication())
+            width = std::max(width, usageLine(command).size());
+    QStringList lines { QStringLiteral("Make mock social-media posts and export them as pictures."),
+                        QStringLiteral("Without a command the application opens. Commands:") };
+    for (const Command& command : commands())
+        if (!command.isApplication())
+            lines.append(QStringLiteral("  %1 %2").arg(usageLine(command).leftJustified(width), command.summary));
+    lines.append(QStringLiteral("A FILE of - reads the library from standard input."));
+    return lines.join(QLatin1Char('\n'));
+}
