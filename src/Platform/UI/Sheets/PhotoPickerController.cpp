@@ -112,8 +112,20 @@ void PhotoPickerController::loadView(View* view)
     auto* root = new QVBoxLayout(view);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
+    root->addWidget(bar());
+    m_canvas = new PhotoCropView;
+    m_canvas->setObjectName(QStringLiteral("cropView"));
+    root->addWidget(m_canvas, 1);
+    root->addWidget(refusalPanel(), 1);
+    root->addWidget(cropTools());
+    root->addWidget(filterTools());
+    root->addWidget(toolTabs());
+    showEditor(false);
+}
 
-    // The bar: cancel, the title with the picture's date under it, done.
+// Cancel, the title with the picture's date under it, done.
+QWidget* PhotoPickerController::bar()
+{
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(sideMargin, 0, sideMargin, 0);
     m_cancel = makeButton(QStringLiteral("buttonCancel"), QStringLiteral("editor_button_cancel"), barFontSize);
@@ -122,6 +134,17 @@ void PhotoPickerController::loadView(View* view)
     m_done->setTitleFont(SystemFont::semibold(barFontSize));
     m_done->onTap = [this] { finish(); };
     m_done->setEnabled(false);
+    bar->addWidget(m_cancel);
+    bar->addLayout(titles(), 1);
+    bar->addWidget(m_done);
+    auto* barView = new View;
+    barView->setFixedHeight(barHeight);
+    barView->setLayout(bar);
+    return barView;
+}
+
+QLayout* PhotoPickerController::titles()
+{
     auto* titles = new QVBoxLayout;
     titles->setSpacing(0);
     m_title = new Label;
@@ -140,19 +163,12 @@ void PhotoPickerController::loadView(View* view)
     titles->addWidget(m_title);
     titles->addWidget(m_subtitle);
     titles->addStretch();
-    bar->addWidget(m_cancel);
-    bar->addLayout(titles, 1);
-    bar->addWidget(m_done);
-    auto* barView = new View;
-    barView->setFixedHeight(barHeight);
-    barView->setLayout(bar);
-    root->addWidget(barView);
+    return titles;
+}
 
-    m_canvas = new PhotoCropView;
-    m_canvas->setObjectName(QStringLiteral("cropView"));
-    root->addWidget(m_canvas, 1);
-
-    // Shown instead of the editor when a file is refused.
+// Shown instead of the editor when a file is refused.
+QWidget* PhotoPickerController::refusalPanel()
+{
     m_messagePanel = new View;
     auto* panel = new QVBoxLayout(m_messagePanel);
     panel->setContentsMargins(sideMargin * 2, 0, sideMargin * 2, 0);
@@ -170,13 +186,24 @@ void PhotoPickerController::loadView(View* view)
     panel->addWidget(back);
     panel->addStretch();
     m_messagePanel->hide();
-    root->addWidget(m_messagePanel, 1);
+    return m_messagePanel;
+}
 
-    // Crop tools: the three shapes, then turn and reset.
+// The three shapes, then turn and reset.
+QWidget* PhotoPickerController::cropTools()
+{
     m_cropTools = new View;
     auto* cropRows = new QVBoxLayout(m_cropTools);
     cropRows->setContentsMargins(sideMargin, 0, sideMargin, 0);
     cropRows->setSpacing(0);
+    cropRows->addLayout(shapeButtons());
+    cropRows->addLayout(turnAndResetButtons());
+    m_cropTools->setFixedHeight(2 * toolRowHeight + tileSpacing);
+    return m_cropTools;
+}
+
+QLayout* PhotoPickerController::shapeButtons()
+{
     auto* ratios = new QHBoxLayout;
     const std::pair<const char*, PhotoEdit::AspectRatio> shapes[] = {
         { "editor_crop_ratioCustom", PhotoEdit::AspectRatio::Free },
@@ -191,6 +218,11 @@ void PhotoPickerController::loadView(View* view)
         ratios->addWidget(button);
         m_ratioButtons.append(button);
     }
+    return ratios;
+}
+
+QLayout* PhotoPickerController::turnAndResetButtons()
+{
     auto* actions = new QHBoxLayout;
     Button* rotateButton = makeButton(QStringLiteral("buttonRotate"), QStringLiteral("editor_menu_crop_button_rotate"), toolFontSize);
     rotateButton->onTap = [this] { rotate(); };
@@ -198,19 +230,23 @@ void PhotoPickerController::loadView(View* view)
     resetButton->onTap = [this] { reset(); };
     actions->addWidget(rotateButton);
     actions->addWidget(resetButton);
-    cropRows->addLayout(ratios);
-    cropRows->addLayout(actions);
-    m_cropTools->setFixedHeight(2 * toolRowHeight + tileSpacing);
-    root->addWidget(m_cropTools);
+    return actions;
+}
 
+// Filled with a tile per filter once there is a picture to show through them.
+QWidget* PhotoPickerController::filterTools()
+{
     m_filterTools = new ScrollView;
     m_filterTools->setObjectName(QStringLiteral("filterTools"));
     m_filterTools->setFixedHeight(2 * toolRowHeight + tileSpacing);
     m_filterTools->setShowsHorizontalScrollIndicator(false);
     m_filterTools->setAlwaysBounceHorizontal(true);
     m_filterTools->hide();
-    root->addWidget(m_filterTools);
+    return m_filterTools;
+}
 
+QWidget* PhotoPickerController::toolTabs()
+{
     m_tabs = new View;
     auto* tabs = new QHBoxLayout(m_tabs);
     tabs->setContentsMargins(sideMargin, 0, sideMargin, 0);
@@ -221,9 +257,7 @@ void PhotoPickerController::loadView(View* view)
     tabs->addWidget(cropTab);
     tabs->addWidget(filterTab);
     m_tabButtons = { cropTab, filterTab };
-    root->addWidget(m_tabs);
-
-    showEditor(false);
+    return m_tabs;
 }
 
 void PhotoPickerController::viewDidLayoutSubviews()

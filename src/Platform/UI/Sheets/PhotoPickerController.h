@@ -67,6 +67,14 @@ protected:
     void viewDidLayoutSubviews() override;
 
 private:
+    QWidget* bar();
+    QLayout* titles();
+    QWidget* refusalPanel();
+    QWidget* cropTools();
+    QLayout* shapeButtons();
+    QLayout* turnAndResetButtons();
+    QWidget* filterTools();
+    QWidget* toolTabs();
     void open(const QString& path);
     void refuse(const QString& message);
     void showEditor(bool shown);
