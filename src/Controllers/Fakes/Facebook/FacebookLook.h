@@ -56,9 +56,26 @@ inline TextStyles textStyles()
     };
 }
 
+inline ComposerStyle composer()
+{
+    ComposerStyle style;
+    style.margins = { 12, 8, 12, 8 };
+    style.avatarName = QStringLiteral("im_facebook_avatar");
+    style.avatarGap = 8;
+    style.pillHeight = 36;
+    style.pillPadding = { 12, 0, 12, 0 };
+    style.pillFillRole = QStringLiteral("fill");
+    style.placeholderStyle = QStringLiteral("composer");
+    style.placeholderKey = QStringLiteral("t_write_comment");
+    style.icons = { { QStringLiteral("bi_emoji-smile"), 18, QStringLiteral("secondaryText") } };
+    return style;
+}
+
 inline LookStyle style()
 {
-    return { textStyles(), palette() };
+    LookStyle style(textStyles(), palette());
+    style.composer = composer();
+    return style;
 }
 
 } // namespace facebookLook

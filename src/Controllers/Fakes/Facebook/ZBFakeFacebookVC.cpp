@@ -27,7 +27,6 @@ void ZBFakeFacebookVC::bindOutlets()
     bindOutlet(labelLike, "labelLike");
     bindOutlet(labelComment, "labelComment");
     bindOutlet(labelShare, "labelShare");
-    bindOutlet(labelWriteComment, "labelWriteComment");
     bindOutlet(viewLikes, "viewLikes");
     bindOutlet(viewReactions, "viewReactions");
     bindConstraint(constraintViewLikesHeight, "constraintViewLikesHeight");
@@ -46,8 +45,6 @@ void ZBFakeFacebookVC::viewDidLoad()
         labelComment->setText(platform::localized("t_comment"));
     if (labelShare)
         labelShare->setText(platform::localized("t_share"));
-    if (labelWriteComment)
-        labelWriteComment->setText(platform::localized("t_write_comment"));
     if (viewAuthorContainer) {
         // Under the author bar, which this layout already places below the status bar.
         platform::activateLayouts(view());

@@ -14,7 +14,6 @@ public:
     QPointer<platform::Label> labelLike;
     QPointer<platform::Label> labelComment;
     QPointer<platform::Label> labelShare;
-    QPointer<platform::Label> labelWriteComment;
     // The counts line, and in it the reaction bubbles before the likes count.
     QPointer<platform::View> viewLikes;
     QPointer<platform::View> viewReactions;

@@ -57,9 +57,26 @@ inline TextStyles textStyles()
     };
 }
 
+inline ComposerStyle composer()
+{
+    ComposerStyle style;
+    style.margins = { 16, 8, 16, 8 };
+    style.avatarName = QStringLiteral("im_avatar_linkedin");
+    style.avatarGap = 8;
+    style.pillHeight = 36;
+    style.pillPadding = { 14, 0, 14, 0 };
+    style.pillBorderRole = QStringLiteral("outline");
+    style.pillBorderWidth = 1;
+    style.placeholderStyle = QStringLiteral("composer");
+    style.placeholderKey = QStringLiteral("t_add_comment");
+    return style;
+}
+
 inline LookStyle style()
 {
-    return { textStyles(), palette() };
+    LookStyle style(textStyles(), palette());
+    style.composer = composer();
+    return style;
 }
 
 } // namespace linkedInLook

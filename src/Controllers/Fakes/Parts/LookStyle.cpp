@@ -3,6 +3,7 @@
 #include "Platform/Services/Localization.h"
 #include "Platform/UI/Controls/Label.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -35,6 +36,7 @@ void LookStyle::applyTo(QWidget* root) const
 {
     if (!root)
         return;
+    buildParts(root);
     for (QWidget* widget : styledWidgets(root)) {
         for (const auto& [roleProperty, colourProperty] : roleProperties) {
             const QString role = widget->property(roleProperty).toString();
@@ -59,12 +61,49 @@ void LookStyle::applyTo(QWidget* root) const
     }
 }
 
+// Parts first, all found before any is built: a composer bar builds itself anew.
+void LookStyle::buildParts(QWidget* root) const
+{
+    QList<QPointer<QWidget>> parts;
+    for (QWidget* widget : styledWidgets(root))
+        if (qobject_cast<ActionItem*>(widget) || qobject_cast<CountPill*>(widget) || qobject_cast<ComposerBar*>(widget))
+            parts << widget;
+    for (QWidget* widget : std::as_const(parts)) {
+        if (auto* item = qobject_cast<ActionItem*>(widget))
+            buildPart(item, actionItems, "action item");
+        else if (auto* pill = qobject_cast<CountPill*>(widget))
+            buildPart(pill, countPills, "count pill");
+        else if (auto* bar = qobject_cast<ComposerBar*>(widget)) {
+            if (composer)
+                bar->setStyle(*composer);
+            else
+                qWarning("Layout has a composer bar, which the look does not have");
+        }
+    }
+}
+
+template <typename Part, typename Record>
+void LookStyle::buildPart(Part* part, const QHash<QString, Record>& records, const char* kind)
+{
+    const auto record = records.constFind(part->partStyle());
+    if (record != records.constEnd())
+        part->setStyle(*record);
+    else
+        qWarning("Layout names %s \"%s\", which the look does not have", kind, qPrintable(part->partStyle()));
+}
+
 QStringList LookStyle::unknownNames(QWidget* root) const
 {
     QStringList unknown;
     if (!root)
         return unknown;
     for (QWidget* widget : styledWidgets(root)) {
+        if (auto* item = qobject_cast<ActionItem*>(widget); item && !actionItems.contains(item->partStyle()))
+            unknown << item->partStyle();
+        if (auto* pill = qobject_cast<CountPill*>(widget); pill && !countPills.contains(pill->partStyle()))
+            unknown << pill->partStyle();
+        if (qobject_cast<ComposerBar*>(widget) && !composer)
+            unknown << QStringLiteral("composer");
         for (const auto& [roleProperty, colourProperty] : roleProperties) {
             const QString role = widget->property(roleProperty).toString();
             if (!role.isEmpty() && !palette.contains(role))

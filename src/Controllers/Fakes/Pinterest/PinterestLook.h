@@ -52,9 +52,26 @@ inline TextStyles textStyles()
     };
 }
 
+inline ComposerStyle composer()
+{
+    ComposerStyle style;
+    style.margins = { 16, 10, 16, 18 };
+    style.avatarName = QStringLiteral("im_avatar_placeholder");
+    style.avatarGap = 10;
+    style.pillHeight = 44;
+    style.pillPadding = { 16, 0, 14, 0 };
+    style.pillFillRole = QStringLiteral("fill");
+    style.placeholderStyle = QStringLiteral("composer");
+    style.placeholderKey = QStringLiteral("t_add_comment");
+    style.icons = { { QStringLiteral("bi_emoji-smile"), 18, QStringLiteral("secondaryText") } };
+    return style;
+}
+
 inline LookStyle style()
 {
-    return { textStyles(), palette() };
+    LookStyle style(textStyles(), palette());
+    style.composer = composer();
+    return style;
 }
 
 } // namespace pinterestLook

@@ -29,7 +29,6 @@ void ZBFakePinterestVC::bindOutlets()
     bindOutlet(labelSave, "labelSave");
     bindOutlet(viewFeedback, "viewFeedback");
     bindOutlet(labelFeedbackTitle, "labelFeedbackTitle");
-    bindOutlet(labelAddComment, "labelAddComment");
     bindOutlet(labelFollowers, "labelFollowers");
     bindConstraint(constraintTopShadowTop, "constraintTopShadowTop");
     bindConstraint(constraintTopShadowHeight, "constraintTopShadowHeight");
@@ -67,8 +66,6 @@ void ZBFakePinterestVC::viewDidLoad()
         labelSave->setText(platform::localized("b_save"));
     if (labelFeedbackTitle)
         labelFeedbackTitle->setText(platform::localized("t_leave_your_feedback"));
-    if (labelAddComment)
-        labelAddComment->setText(platform::localized("t_add_comment"));
     if (viewFeedback)
         viewFeedback->setCornerRadius(cardCornerRadius);
     if (viewPostContainer) {

@@ -18,7 +18,6 @@ public:
     QPointer<platform::Label> labelSave;
     QPointer<platform::View> viewFeedback;
     QPointer<platform::Label> labelFeedbackTitle;
-    QPointer<platform::Label> labelAddComment;
     QPointer<platform::Label> labelFollowers;
     QPointer<platform::LayoutConstraint> constraintTopShadowTop;
     QPointer<platform::LayoutConstraint> constraintTopShadowHeight;

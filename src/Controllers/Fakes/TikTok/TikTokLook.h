@@ -78,9 +78,28 @@ inline TextStyles textStyles()
     };
 }
 
+inline ComposerStyle composer()
+{
+    ComposerStyle style;
+    style.margins = { 16, 6, 16, 8 };
+    style.avatarName = QStringLiteral("im_tiktok_avatar");
+    style.avatarGap = 10;
+    style.pillHeight = 40;
+    style.pillPadding = { 16, 0, 14, 0 };
+    style.pillFillRole = QStringLiteral("fill");
+    style.placeholderStyle = QStringLiteral("composer");
+    style.placeholderKey = QStringLiteral("t_add_comment_tt");
+    style.icons = { { QStringLiteral("bi_at"), 20, QStringLiteral("primaryText") },
+                    { QStringLiteral("bi_emoji-smile"), 19, QStringLiteral("primaryText") } };
+    style.iconGap = 14;
+    return style;
+}
+
 inline LookStyle style()
 {
-    return { textStyles(), palette() };
+    LookStyle style(textStyles(), palette());
+    style.composer = composer();
+    return style;
 }
 
 } // namespace tikTokLook

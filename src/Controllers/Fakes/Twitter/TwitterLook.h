@@ -55,9 +55,23 @@ inline TextStyles textStyles()
     };
 }
 
+inline ComposerStyle composer()
+{
+    ComposerStyle style;
+    style.margins = { 16, 10, 16, 10 };
+    style.avatarName = QStringLiteral("im_avatar_twitter");
+    style.avatarGap = 10;
+    style.placeholderStyle = QStringLiteral("composer");
+    style.placeholderKey = QStringLiteral("t_tweet_reply");
+    style.icons = { { QStringLiteral("bi_image"), 20, QStringLiteral("accent") } };
+    return style;
+}
+
 inline LookStyle style()
 {
-    return { textStyles(), palette() };
+    LookStyle style(textStyles(), palette());
+    style.composer = composer();
+    return style;
 }
 
 } // namespace twitterLook

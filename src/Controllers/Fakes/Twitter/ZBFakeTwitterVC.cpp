@@ -46,7 +46,6 @@ void ZBFakeTwitterVC::bindOutlets()
     bindOutlet(labelImageViews, "labelImageViews");
     bindOutlet(labelSummary, "labelSummary");
     bindConstraint(constraintLabelDateTop, "constraintLabelDateTop");
-    bindOutlet(labelTweetReply, "labelTweetReply");
 }
 
 void ZBFakeTwitterVC::viewDidLoad()
@@ -59,8 +58,6 @@ void ZBFakeTwitterVC::viewDidLoad()
     }
     if (labelTweet)
         labelTweet->setText(platform::localized("t_tweet"));
-    if (labelTweetReply)
-        labelTweetReply->setText(platform::localized("t_tweet_reply"));
 }
 
 platform::AttributedString ZBFakeTwitterVC::summary(qint32 shares, qint32 quotes, qint32 likes)

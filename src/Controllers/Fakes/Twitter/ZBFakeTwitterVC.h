@@ -15,7 +15,6 @@ public:
     QPointer<platform::Label> labelImageViews;
     QPointer<platform::Label> labelSummary;
     QPointer<platform::LayoutConstraint> constraintLabelDateTop;
-    QPointer<platform::Label> labelTweetReply;
 
     void fillScreen() override;
     platform::TableViewCell* commentCell(const CommentPtr& comment, platform::TableView* tableView,
