@@ -30,6 +30,7 @@ inline LookPalette palette()
         { QStringLiteral("secondaryText"), secondaryText },
         { QStringLiteral("placeholderText"), placeholderText },
         { QStringLiteral("divider"), divider },
+        { QStringLiteral("pillBorder"), pillBorder },
         { QStringLiteral("buttonFill"), buttonFill },
         { QStringLiteral("browserBar"), browserBar },
         { QStringLiteral("browserField"), browserField },
@@ -58,9 +59,26 @@ inline TextStyles textStyles()
     };
 }
 
+// The likes and comments counts under the shot.
+inline CountPillStyle countPill()
+{
+    CountPillStyle style;
+    style.height = 32;
+    style.padding = { 14, 0, 14, 0 };
+    style.iconSize = 15;
+    style.gap = 6;
+    style.borderRole = QStringLiteral("pillBorder");
+    style.borderWidth = pillBorderWidth;
+    style.iconRole = QStringLiteral("primaryText");
+    style.countStyle = QStringLiteral("pill");
+    return style;
+}
+
 inline LookStyle style()
 {
-    return { textStyles(), palette() };
+    LookStyle style(textStyles(), palette());
+    style.countPills.insert(QStringLiteral("count"), countPill());
+    return style;
 }
 
 } // namespace dribbbleLook

@@ -25,11 +25,8 @@ void ZBFakeDribbbleVC::bindOutlets()
     ZBFakeVC::bindOutlets();
     bindOutlet(labelTitle, "labelTitle");
     bindOutlet(labelComments, "labelComments");
-}
-
-platform::View* ZBFakeDribbbleVC::pillOf(platform::Label* label)
-{
-    return label ? qobject_cast<platform::View*>(label->parentWidget()) : nullptr;
+    bindOutlet(viewLikesPill, "viewLikesPill");
+    bindOutlet(viewCommentsPill, "viewCommentsPill");
 }
 
 void ZBFakeDribbbleVC::viewDidLoad()
@@ -38,11 +35,6 @@ void ZBFakeDribbbleVC::viewDidLoad()
     registerCommentCell<ZBCellCommentDribbble>();
     if (tableView)
         tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    for (platform::View* pill : { pillOf(labelLikesCount), pillOf(labelComments) })
-        if (pill) {
-            pill->setBorder(pillBorderWidth, pillBorder);
-            pill->setCornerRadius(pill->minimumHeight() / 2.0);
-        }
 }
 
 void ZBFakeDribbbleVC::fillScreen()
@@ -54,10 +46,10 @@ void ZBFakeDribbbleVC::fillScreen()
         labelTitle->setText(fake->name().value_or(platform::localized("t_no_title")));
     if (labelComments)
         labelComments->setText(abbreviatedText(fake->commentsCount()));
-    if (platform::View* pill = pillOf(labelComments))
-        pill->setHidden(fake->commentsCount() == 0);
-    if (platform::View* pill = pillOf(labelLikesCount))
-        pill->setHidden(fake->likes() == 0);
+    if (viewCommentsPill)
+        viewCommentsPill->setHidden(fake->commentsCount() == 0);
+    if (viewLikesPill)
+        viewLikesPill->setHidden(fake->likes() == 0);
 }
 
 platform::TableViewCell* ZBFakeDribbbleVC::commentCell(const CommentPtr& comment, platform::TableView* table,

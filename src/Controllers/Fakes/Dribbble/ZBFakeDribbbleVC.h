@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controllers/Fakes/Parts/CountPill.h"
 #include "Controllers/Fakes/ZBFakeVC.h"
 
 // A post as a Dribbble shot page in the phone's browser: the title, the designer,
@@ -13,6 +14,8 @@ public:
 
     QPointer<platform::Label> labelTitle;
     QPointer<platform::Label> labelComments;
+    QPointer<CountPill> viewLikesPill;
+    QPointer<CountPill> viewCommentsPill;
 
     void fillScreen() override;
     platform::TableViewCell* commentCell(const CommentPtr& comment, platform::TableView* tableView,
@@ -22,8 +25,4 @@ protected:
     void loadView(platform::View* view) override;
     void bindOutlets() override;
     void viewDidLoad() override;
-
-private:
-    // The pill around a count label.
-    static platform::View* pillOf(platform::Label* label);
 };

@@ -71,10 +71,25 @@ inline ComposerStyle composer()
     return style;
 }
 
+// The reaction count on a comment bubble's corner.
+inline CountPillStyle likesPill()
+{
+    CountPillStyle style;
+    style.height = 20;
+    style.padding = { 2, 2, 6, 2 };
+    style.iconSize = 16;
+    style.gap = 3;
+    style.backgroundRole = QStringLiteral("surface");
+    style.countStyle = QStringLiteral("pill");
+    style.shadow = likesPillShadow;
+    return style;
+}
+
 inline LookStyle style()
 {
     LookStyle style(textStyles(), palette());
     style.composer = composer();
+    style.countPills.insert(QStringLiteral("likes"), likesPill());
     return style;
 }
 

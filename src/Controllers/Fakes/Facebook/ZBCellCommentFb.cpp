@@ -21,10 +21,9 @@ void ZBCellCommentFb::awakeFromLayout()
     ZBCellComment::awakeFromLayout();
     bind(labelLike, "labelLike");
     bind(labelReply, "labelReply");
+    bind(viewLikesPill, "viewLikesPill");
     if (viewComment)
         viewComment->setCornerRadius(bubbleCornerRadius);
-    if (auto* pill = labelLikes ? qobject_cast<platform::View*>(labelLikes->parentWidget()) : nullptr)
-        pill->setShadow(facebookLook::likesPillShadow);
     if (labelLike)
         labelLike->setText(platform::localized("t_like"));
     if (labelReply)
@@ -41,6 +40,6 @@ void ZBCellCommentFb::fillComment()
     if (imageViewLikes)
         imageViewLikes->setVisible(liked);
     // The white pill on the bubble's corner goes with its icon and count.
-    if (auto* pill = labelLikes ? qobject_cast<platform::View*>(labelLikes->parentWidget()) : nullptr)
-        pill->setVisible(liked);
+    if (viewLikesPill)
+        viewLikesPill->setVisible(liked);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controllers/Fakes/Parts/CountPill.h"
 #include "Controllers/Fakes/ZBCellComment.h"
 
 // Facebook: a rounded bubble, "Like" and "Reply", the like count only when there is one.
@@ -12,6 +13,8 @@ public:
 
     QPointer<platform::Label> labelLike;
     QPointer<platform::Label> labelReply;
+    // The reaction count on the bubble's corner, shown with a liked comment only.
+    QPointer<CountPill> viewLikesPill;
 
     void awakeFromLayout() override;
     void fillComment() override;
