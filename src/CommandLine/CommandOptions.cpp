@@ -2,62 +2,65 @@
 
 const QCommandLineOption& CommandOptions::dataDir()
 {
-    static const QCommandLineOption option(
-        QStringLiteral("data-dir"), QStringLiteral("Keep every piece of state (records, pictures, settings, album) under <dir>."),
-        QStringLiteral("dir"));
+    static const QCommandLineOption option(QStringLiteral("data-dir"),
+                                           QStringLiteral("Keep every piece of state (records, pictures, settings, album) under <dir>."),
+                                           QStringLiteral("dir"));
     return option;
 }
 
 const QCommandLineOption& CommandOptions::screenshot()
 {
-    static const QCommandLineOption option(
-        QStringLiteral("screenshot"), QStringLiteral("Render the window to a PNG <file> once start-up has settled, then quit."),
-        QStringLiteral("file"));
+    static const QCommandLineOption option(QStringLiteral("screenshot"),
+                                           QStringLiteral("Render the window to a PNG <file> once start-up has settled, then quit."),
+                                           QStringLiteral("file"));
     return option;
 }
 
 const QCommandLineOption& CommandOptions::scale()
 {
-    static const QCommandLineOption option(QStringLiteral("scale"), QStringLiteral("Pixels per point of rendered pictures (default 3)."),
-                                           QStringLiteral("n"), QStringLiteral("3"));
+    static const QCommandLineOption option(QStringLiteral("scale"),
+                                           QStringLiteral("Pixels per point of rendered pictures (default 3)."),
+                                           QStringLiteral("n"),
+                                           QStringLiteral("3"));
     return option;
 }
 
 const QCommandLineOption& CommandOptions::windowSize()
 {
-    static const QCommandLineOption option(
-        QStringLiteral("window-size"), QStringLiteral("Size of the phone window in points, as WIDTHxHEIGHT (default 390x844)."),
-        QStringLiteral("size"));
+    static const QCommandLineOption option(QStringLiteral("window-size"),
+                                           QStringLiteral("Size of the phone window in points, as WIDTHxHEIGHT (default 390x844)."),
+                                           QStringLiteral("size"));
     return option;
 }
 
 const QCommandLineOption& CommandOptions::tab()
 {
-    static const QCommandLineOption option(
-        QStringLiteral("tab"), QStringLiteral("The tab shown at start: posts, authors or settings (default posts)."),
-        QStringLiteral("name"));
+    static const QCommandLineOption option(QStringLiteral("tab"),
+                                           QStringLiteral("The tab shown at start: posts, authors or settings (default posts)."),
+                                           QStringLiteral("name"));
     return option;
 }
 
 const QCommandLineOption& CommandOptions::out()
 {
-    static const QCommandLineOption option(
-        QStringLiteral("out"), QStringLiteral("render, export: the folder of the pictures, or the file of the one picture of export --post."),
-        QStringLiteral("path"));
+    static const QCommandLineOption option(QStringLiteral("out"),
+                                           QStringLiteral("render, export: the folder of the pictures, or the file of the one picture of export --post."),
+                                           QStringLiteral("path"));
     return option;
 }
 
 const QCommandLineOption& CommandOptions::all()
 {
-    static const QCommandLineOption option(QStringLiteral("all"), QStringLiteral("export: every stored post."));
+    static const QCommandLineOption option(QStringLiteral("all"),
+                                           QStringLiteral("export: every stored post."));
     return option;
 }
 
 const QCommandLineOption& CommandOptions::post()
 {
-    static const QCommandLineOption option(
-        QStringLiteral("post"), QStringLiteral("export: the post with this number in the posts list (1 is the first)."),
-        QStringLiteral("n"));
+    static const QCommandLineOption option(QStringLiteral("post"),
+                                           QStringLiteral("export: the post with this number in the posts list (1 is the first)."),
+                                           QStringLiteral("n"));
     return option;
 }
 

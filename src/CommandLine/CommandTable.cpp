@@ -1,7 +1,10 @@
 #include "CommandLine/CommandTable.h"
 
 #include "CommandLine/ApplicationCommand.h"
-#include "CommandLine/Subcommands.h"
+#include "CommandLine/BackupCommand.h"
+#include "CommandLine/ExportCommand.h"
+#include "CommandLine/ImportCommand.h"
+#include "CommandLine/RenderCommand.h"
 
 #include <algorithm>
 
@@ -23,9 +26,8 @@ QString usageLine(const Command& command)
 
 const QList<Command>& CommandTable::commands()
 {
-    static const QList<Command> table { ApplicationCommand::command(), Subcommands::renderCommand(),
-                                        Subcommands::exportCommand(), Subcommands::importCommand(),
-                                        Subcommands::backupCommand() };
+    static const QList<Command> table { ApplicationCommand::command(), RenderCommand::command(), ExportCommand::command(),
+                                        ImportCommand::command(), BackupCommand::command() };
     return table;
 }
 
