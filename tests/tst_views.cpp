@@ -185,6 +185,34 @@ private Q_SLOTS:
         const QColor half(image.pixel(50, 50));
         QVERIFY(half.blue() > 200 && half.red() > 100 && half.red() < 155);
     }
+
+    // A shadow that follows what a view draws lies under all of it at any scale, not
+    // under a shrunken copy in its corner: exported pictures are drawn at 3×.
+    void aContentShadowLiesUnderTheWholeContentAtEveryScale_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("1x") << qreal(1);
+        QTest::newRow("3x") << qreal(3);
+    }
+
+    void aContentShadowLiesUnderTheWholeContentAtEveryScale()
+    {
+        QFETCH(qreal, scale);
+        View container;
+        container.resize(60, 60);
+        container.setBackgroundColour(Qt::white);
+        View square(&container);
+        square.setGeometry(10, 10, 30, 30);
+        square.setBackgroundColour(Qt::white);
+        square.setShadow({ Qt::black, 1.0, 1.0, QPointF(0, 4), true });
+
+        const QImage image = render(container, scale);
+        const auto at = [&](double x, double y) { return QColor(image.pixel(int(x * scale), int(y * scale))); };
+        QCOMPARE(at(25, 25), QColor(Qt::white));
+        // Under the square's bottom-right part, which a shrunken shadow never reaches.
+        QVERIFY2(at(35, 42).lightness() < 128, qPrintable(at(35, 42).name()));
+        QCOMPARE(at(55, 55), QColor(Qt::white));
+    }
 };
 
 QTEST_MAIN(ViewsTest)

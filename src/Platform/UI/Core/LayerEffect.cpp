@@ -166,7 +166,11 @@ QPixmap LayerEffect::contentShadow(const QPixmap& content) const
     {
         QPainter p(&image);
         const int inset = int(std::ceil(margin * dpr));
-        p.drawPixmap(inset, inset, content);
+        // Pixel for pixel: the image has no ratio of its own, and a sharp picture's
+        // content would otherwise be drawn at its size in points, a third of it at 3×.
+        QPixmap pixels = content;
+        pixels.setDevicePixelRatio(1.0);
+        p.drawPixmap(inset, inset, pixels);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(image.rect(), Qt::black);
     }
