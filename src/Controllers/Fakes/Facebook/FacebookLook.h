@@ -85,11 +85,23 @@ inline CountPillStyle likesPill()
     return style;
 }
 
+// Like, Comment, Send and Share: the icon beside its title.
+inline ActionItemStyle actionItem()
+{
+    ActionItemStyle style;
+    style.iconSize = 20;
+    style.gap = 6;
+    style.iconRole = QStringLiteral("secondaryText");
+    style.titleStyle = QStringLiteral("action");
+    return style;
+}
+
 inline LookStyle style()
 {
     LookStyle style(textStyles(), palette());
     style.composer = composer();
     style.countPills.insert(QStringLiteral("likes"), likesPill());
+    style.actionItems.insert(QStringLiteral("action"), actionItem());
     return style;
 }
 

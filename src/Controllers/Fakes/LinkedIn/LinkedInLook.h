@@ -72,10 +72,23 @@ inline ComposerStyle composer()
     return style;
 }
 
+// Like, Comment, Repost and Send: the icon over its title.
+inline ActionItemStyle actionItem()
+{
+    ActionItemStyle style;
+    style.placement = ActionItemStyle::Placement::below;
+    style.iconSize = 20;
+    style.gap = 4;
+    style.iconRole = QStringLiteral("secondaryText");
+    style.titleStyle = QStringLiteral("action");
+    return style;
+}
+
 inline LookStyle style()
 {
     LookStyle style(textStyles(), palette());
     style.composer = composer();
+    style.actionItems.insert(QStringLiteral("action"), actionItem());
     return style;
 }
 

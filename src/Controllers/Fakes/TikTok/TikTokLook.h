@@ -95,10 +95,23 @@ inline ComposerStyle composer()
     return style;
 }
 
+// The column beside the video: each icon over its count.
+inline ActionItemStyle sideItem()
+{
+    ActionItemStyle style;
+    style.placement = ActionItemStyle::Placement::below;
+    style.iconSize = 34;
+    style.gap = 3;
+    style.iconRole = QStringLiteral("primaryText");
+    style.titleStyle = QStringLiteral("count");
+    return style;
+}
+
 inline LookStyle style()
 {
     LookStyle style(textStyles(), palette());
     style.composer = composer();
+    style.actionItems.insert(QStringLiteral("side"), sideItem());
     return style;
 }
 

@@ -1,5 +1,6 @@
 #include "Controllers/Fakes/TikTok/ZBFakeTikTokVC.h"
 
+#include "Controllers/Fakes/Parts/ActionItem.h"
 #include "Controllers/Fakes/TikTok/TikTokLook.h"
 #include "Model/Author.h"
 #include "Model/Fake.h"
@@ -60,11 +61,17 @@ void ZBFakeTikTokVC::viewDidLoad()
         if (count)
             count->setAdjustsFontSizeToFitWidth(true);
     // The texts and icons over the picture carry a soft shadow; the avatars do not.
+    // An action item carries the shadow of its icon and count as one: a shadow of the
+    // icon alone would be cut at the item's edge.
     if (auto* overlay = view()->findChild<platform::View*>(QStringLiteral("viewOverlay"))) {
+        const auto inItem = [](QWidget* widget) { return qobject_cast<ActionItem*>(widget->parentWidget()) != nullptr; };
+        for (ActionItem* item : overlay->findChildren<ActionItem*>())
+            item->setShadow(overlayShadow);
         for (platform::Label* label : overlay->findChildren<platform::Label*>())
-            label->setShadow(overlayShadow);
+            if (!inItem(label))
+                label->setShadow(overlayShadow);
         for (platform::ImageView* icon : overlay->findChildren<platform::ImageView*>())
-            if (icon->tintColour().isValid())
+            if (icon->tintColour().isValid() && !inItem(icon))
                 icon->setShadow(overlayShadow);
     }
 }

@@ -67,10 +67,34 @@ inline ComposerStyle composer()
     return style;
 }
 
+// The post's actions: icons alone, each centred in its share of the row.
+inline ActionItemStyle actionItem()
+{
+    ActionItemStyle style;
+    style.iconSize = 22;
+    style.gap = 0;
+    style.iconRole = QStringLiteral("secondaryText");
+    return style;
+}
+
+// A reply's counts: each icon with its count beside it, from the start of its share.
+inline ActionItemStyle replyItem()
+{
+    ActionItemStyle style;
+    style.iconSize = 17;
+    style.gap = 4;
+    style.iconRole = QStringLiteral("secondaryText");
+    style.titleStyle = QStringLiteral("cellCount");
+    style.alignment = Qt::AlignLeft;
+    return style;
+}
+
 inline LookStyle style()
 {
     LookStyle style(textStyles(), palette());
     style.composer = composer();
+    style.actionItems.insert(QStringLiteral("action"), actionItem());
+    style.actionItems.insert(QStringLiteral("cellAction"), replyItem());
     return style;
 }
 
