@@ -5,7 +5,6 @@
 #include "Model/Fake.h"
 #include "Platform/Services/Localization.h"
 #include "Platform/UI/Core/Outlet.h"
-#include "Platform/UI/Core/SystemFont.h"
 #include "Themes/DisplayFormatting.h"
 #include "Themes/RecordHighlighting.h"
 #include "Controllers/Fakes/Parts/AvatarPicture.h"
@@ -13,7 +12,6 @@
 #include <QDateTime>
 
 namespace {
-constexpr double nameFontSize = 15;
 } // namespace
 
 ZBCellComment::ZBCellComment(QWidget* parent)
@@ -75,11 +73,11 @@ void ZBCellComment::showRelativeDate()
     labelDate->setText(post ? relativeText(momentOf(comment->timestamp()), momentOf(post->timestampDate())) : QString());
 }
 
-void ZBCellComment::prefixMessageWithName(const QString& name)
+void ZBCellComment::prefixMessageWithName(const QString& name, const TextStyle& nameStyle)
 {
     if (!labelMessage || !comment)
         return;
-    platform::AttributedString message(name, std::nullopt, platform::SystemFont::semibold(nameFontSize));
+    platform::AttributedString message(name, std::nullopt, nameStyle.font());
     message.append(platform::AttributedString(QStringLiteral(" ")));
     message.append(highlightedText(*comment));
     labelMessage->setAttributedText(message);

@@ -59,7 +59,7 @@ protected:
     }
     // The text of the author's name, or the no-name wording.
     QString authorName() const;
-    // The name in the semibold 15-point system font, one space, then the message.
-    void prefixMessageWithName(const QString& name);
+    // The name in its look's style, one space, then the message.
+    void prefixMessageWithName(const QString& name, const TextStyle& nameStyle);
     void showRelativeDate();
 };

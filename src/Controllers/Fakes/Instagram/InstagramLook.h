@@ -16,7 +16,12 @@ inline const QColor surface { 255, 255, 255 };
 // The caption sits under the likes line when there is one.
 constexpr double captionTopWithLikes = 38;
 constexpr double captionTopWithoutLikes = 10;
-constexpr double handleSize = 15;
+
+// The author's handle in front of a caption or a comment.
+inline TextStyle handle()
+{
+    return TextStyle(15, QFont::DemiBold, primaryText, 0);
+}
 
 inline LookPalette palette()
 {

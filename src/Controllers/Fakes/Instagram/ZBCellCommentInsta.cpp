@@ -16,7 +16,7 @@ ZBCellCommentInsta::ZBCellCommentInsta(QWidget* parent)
 void ZBCellCommentInsta::fillComment()
 {
     ZBCellComment::fillComment();
-    prefixMessageWithName(nameRules::handle(authorName()));
+    prefixMessageWithName(nameRules::handle(authorName()), instagramLook::handle());
     showRelativeDate();
     if (!labelLikes)
         return;

@@ -7,7 +7,6 @@
 #include "Model/Author.h"
 #include "Model/Fake.h"
 #include "Platform/Services/Localization.h"
-#include "Platform/UI/Core/SystemFont.h"
 #include "Themes/DisplayFormatting.h"
 
 #include "ui_ZBFakeInstagramVC.h"
@@ -54,7 +53,7 @@ void ZBFakeInstagramVC::fillScreen()
         const AuthorPtr author = fake->author();
         const QString handle =
             nameRules::handle((author ? author->name() : std::nullopt).value_or(platform::localized("t_no_name")));
-        platform::AttributedString caption(handle, std::nullopt, platform::SystemFont::semibold(handleSize));
+        platform::AttributedString caption(handle, std::nullopt, instagramLook::handle().font());
         caption.append(platform::AttributedString(QStringLiteral(" ")));
         caption.append(labelPost->attributedText());
         labelPost->setAttributedText(caption);

@@ -22,6 +22,12 @@ inline const QColor scrim { 0, 0, 0, 110 };
 
 constexpr double cardCornerRadius = 24;
 
+// The author's name in front of a comment.
+inline TextStyle commentName()
+{
+    return TextStyle(15, QFont::DemiBold, white, 0);
+}
+
 inline LookPalette palette()
 {
     return {

@@ -26,7 +26,7 @@ void ZBCellCommentPinterest::awakeFromLayout()
 void ZBCellCommentPinterest::fillComment()
 {
     ZBCellComment::fillComment();
-    prefixMessageWithName(authorName());
+    prefixMessageWithName(authorName(), pinterestLook::commentName());
     const bool liked = comment && comment->likes() != 0;
     if (imageViewLikes)
         imageViewLikes->setVisible(liked);

@@ -13,9 +13,6 @@ inline const QColor secondaryText { 0x53, 0x64, 0x71 };
 inline const QColor border { 0xEF, 0xF3, 0xF4 };
 inline const QColor blue { 0x1D, 0x9B, 0xF0 };
 inline const QColor surface { 255, 255, 255 };
-// The counts of the summary line.
-inline const QColor summaryCount { 16, 20, 24 };
-constexpr double summaryCountSize = 15;
 
 constexpr double pictureCornerRadius = 20;
 // The date line moves down to make room for the line under a picture.
@@ -39,6 +36,12 @@ inline LookPalette palette()
         { QStringLiteral("accent"), blue },
         { QStringLiteral("surface"), surface },
     };
+}
+
+// The counts of the summary line, set in the line's own words.
+inline TextStyle summaryCount()
+{
+    return TextStyle(15, QFont::DemiBold, QColor(16, 20, 24), 0);
 }
 
 inline TextStyles textStyles()

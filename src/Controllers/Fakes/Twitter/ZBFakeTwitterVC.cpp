@@ -7,7 +7,6 @@
 #include "Model/Author.h"
 #include "Model/Fake.h"
 #include "Platform/Services/Localization.h"
-#include "Platform/UI/Core/SystemFont.h"
 #include "Themes/DisplayFormatting.h"
 
 #include "ui_ZBFakeTwitterVC.h"
@@ -23,7 +22,7 @@ platform::AttributedString summaryPart(const char* key, const QString& count)
     if (slot < 0)
         return platform::AttributedString(format);
     platform::AttributedString part(format.left(slot));
-    part.append(platform::AttributedString(count, summaryCount, platform::SystemFont::semibold(summaryCountSize)));
+    part.append(platform::AttributedString(count, summaryCount().colour(), summaryCount().font()));
     part.append(platform::AttributedString(format.mid(slot + 2)));
     return part;
 }
