@@ -24,8 +24,8 @@ void ZBCellCommentLinkedIn::awakeFromLayout()
         labelLike->setText(platform::localized("t_like"));
     if (labelReply)
         labelReply->setText(platform::localized("t_reply"));
-    if (auto* bubble = labelAuthorName ? qobject_cast<platform::View*>(labelAuthorName->parentWidget()) : nullptr) {
-        bubble->setCornerRadius(bubbleCornerRadius);
-        bubble->setMaskedCorners(platform::View::TopRight | platform::View::BottomLeft | platform::View::BottomRight);
+    if (viewComment) {
+        viewComment->setCornerRadius(bubbleCornerRadius);
+        viewComment->setMaskedCorners(platform::View::TopRight | platform::View::BottomLeft | platform::View::BottomRight);
     }
 }

@@ -32,6 +32,7 @@ void ZBFakeTikTokVC::bindOutlets()
     bindOutlet(labelSaves, "labelSaves");
     bindOutlet(labelComments, "labelComments");
     bindOutlet(imageViewAvatarAlt, "imageViewAvatarAlt");
+    bindOutlet(viewDisc, "viewDisc");
     bindConstraint(constraintImageViewTop, "constraintImageViewTop");
 }
 
@@ -50,9 +51,9 @@ void ZBFakeTikTokVC::viewDidLoad()
     if (imageViewAvatarAlt) {
         imageViewAvatarAlt->setContentMode(platform::ImageView::ContentMode::ScaleAspectFill);
         imageViewAvatarAlt->setTransform({ 1, 1, discRotation, 0, 0 });
-        if (auto* disc = qobject_cast<platform::View*>(imageViewAvatarAlt->parentWidget())) {
-            disc->setCornerRadius(disc->minimumHeight() / 2.0);
-            disc->setClipsToBounds(true);
+        if (viewDisc) {
+            viewDisc->setCornerRadius(viewDisc->minimumHeight() / 2.0);
+            viewDisc->setClipsToBounds(true);
         }
         imageViewAvatarAlt->setCornerRadius(imageViewAvatarAlt->minimumHeight() / 2.0);
         imageViewAvatarAlt->setClipsToBounds(true);

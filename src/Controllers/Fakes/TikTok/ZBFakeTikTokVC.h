@@ -17,6 +17,8 @@ public:
     QPointer<platform::Label> labelSaves;
     QPointer<platform::Label> labelComments;
     QPointer<platform::ImageView> imageViewAvatarAlt;
+    // The sound disc the second avatar turns on.
+    QPointer<platform::View> viewDisc;
     QPointer<platform::LayoutConstraint> constraintImageViewTop;
 
     void fillScreen() override;
