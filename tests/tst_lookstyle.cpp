@@ -1,4 +1,23 @@
+#include "TestEnvironment.h"
+
+#include "Controllers/App/ZBMainStoryboard.h"
+#include "Controllers/Fakes/Dribbble/DribbbleLook.h"
+#include "Controllers/Fakes/Dribbble/ZBCellCommentDribbble.h"
+#include "Controllers/Fakes/Facebook/FacebookLook.h"
+#include "Controllers/Fakes/Facebook/ZBCellCommentFb.h"
+#include "Controllers/Fakes/Instagram/InstagramLook.h"
+#include "Controllers/Fakes/Instagram/ZBCellCommentInsta.h"
+#include "Controllers/Fakes/LinkedIn/LinkedInLook.h"
+#include "Controllers/Fakes/LinkedIn/ZBCellCommentLinkedIn.h"
 #include "Controllers/Fakes/Parts/LookStyle.h"
+#include "Controllers/Fakes/Pinterest/PinterestLook.h"
+#include "Controllers/Fakes/Pinterest/ZBCellCommentPinterest.h"
+#include "Controllers/Fakes/TikTok/TikTokLook.h"
+#include "Controllers/Fakes/TikTok/ZBCellCommentTikTok.h"
+#include "Controllers/Fakes/Twitter/TwitterLook.h"
+#include "Controllers/Fakes/Twitter/ZBCellCommentTw.h"
+#include "Controllers/Fakes/ZBFakeVC.h"
+#include "Themes/ZBTheme.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Core/Hairline.h"
@@ -13,6 +32,34 @@ namespace {
 const QColor ink(0x11, 0x22, 0x33);
 const QColor paper(0xFA, 0xFB, 0xFC);
 
+// A look's screen and comment cell, and the style its header gives them.
+struct Look
+{
+    ZBTheme theme;
+    std::function<LookStyle()> style;
+    std::function<QWidget*()> makeCell;
+};
+
+template <typename Cell>
+std::function<QWidget*()> cellOf()
+{
+    return [] { return new Cell; };
+}
+
+QList<Look> everyLook()
+{
+    return {
+        { ZBTheme::facebook, facebookLook::style, cellOf<ZBCellCommentFb>() },
+        { ZBTheme::twitter, twitterLook::style, cellOf<ZBCellCommentTw>() },
+        { ZBTheme::instagram, instagramLook::style, cellOf<ZBCellCommentInsta>() },
+        { ZBTheme::linkedin, linkedInLook::style, cellOf<ZBCellCommentLinkedIn>() },
+        { ZBTheme::tikTok, tikTokLook::style, nullptr },
+        { ZBTheme::tikTokAlt, tikTokLook::style, cellOf<ZBCellCommentTikTok>() },
+        { ZBTheme::dribbble, dribbbleLook::style, cellOf<ZBCellCommentDribbble>() },
+        { ZBTheme::pinterest, pinterestLook::style, cellOf<ZBCellCommentPinterest>() },
+    };
+}
+
 LookStyle sampleStyle()
 {
     return { { { QStringLiteral("body"), TextStyle(15, QFont::Normal, ink) } },
@@ -26,6 +73,25 @@ class LookStyleTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every text style, colour role and part record a look's layouts name is one its
+    // header has: a misspelt or forgotten name would leave a view unstyled.
+    void everyNameALooksLayoutsUseIsInItsLook()
+    {
+        ZBMainStoryboard::main();
+        for (const Look& look : everyLook()) {
+            const QString name = look.theme.displayName();
+            std::unique_ptr<platform::ViewController> screen(
+                ZBMainStoryboard::main()->instantiateViewController(look.theme.screenIdentifier()));
+            QVERIFY2(screen, qPrintable(name));
+            QCOMPARE(look.style().unknownNames(screen->view()), QStringList());
+            QVERIFY2(screen->view()->findChildren<platform::Label*>().size() > 3, qPrintable(name));
+            if (!look.makeCell)
+                continue;
+            std::unique_ptr<QWidget> cell(look.makeCell());
+            QCOMPARE(look.style().unknownNames(cell.get()), QStringList());
+        }
+    }
+
     // Each role property of a layout sets its colour property from the palette.
     void aNamedRoleSetsItsColour_data()
     {
@@ -74,6 +140,47 @@ private Q_SLOTS:
 
     // A part with a style of its own keeps its colours inside a look's screen, even
     // where it names a role the look also has.
+    // A part is built from its record: its size and where its title goes.
+    void anActionItemIsLaidOutByItsRecord_data()
+    {
+        QTest::addColumn<bool>("below");
+        QTest::newRow("beside") << false;
+        QTest::newRow("below") << true;
+    }
+
+    void anActionItemIsLaidOutByItsRecord()
+    {
+        QFETCH(bool, below);
+        LookStyle style = sampleStyle();
+        ActionItemStyle record;
+        record.placement = below ? ActionItemStyle::Placement::below : ActionItemStyle::Placement::beside;
+        record.iconSize = 24;
+        record.gap = 5;
+        record.iconRole = QStringLiteral("ink");
+        record.titleStyle = QStringLiteral("body");
+        style.actionItems.insert(QStringLiteral("action"), record);
+        View row;
+        row.resize(200, 100);
+        auto* item = new ActionItem(&row);
+        item->setPartStyle(QStringLiteral("action"));
+        item->setGeometry(0, 0, 200, 100);
+        style.applyTo(&row);
+        item->title()->setText(QStringLiteral("12"));
+        item->layout()->activate();
+        QCOMPARE(item->icon()->size(), QSize(24, 24));
+        QCOMPARE(item->icon()->tintColour(), ink);
+        const QRect icon = item->icon()->geometry();
+        const QRect title = item->title()->geometry();
+        if (below)
+            QCOMPARE(title.top(), icon.bottom() + 1 + 5);
+        else
+            QCOMPARE(title.left(), icon.right() + 1 + 5);
+        // Centred across the room either way.
+        const int left = icon.left();
+        const int right = below ? icon.right() : title.right();
+        QVERIFY(qAbs(left - (199 - right)) <= 1);
+    }
+
     void aPartKeptApartKeepsItsOwnColours()
     {
         View screen;
