@@ -1,5 +1,4 @@
-#include "PhoneStage.h"
-#include "TestEnvironment.h"
+#include "AppStage.h"
 
 #include "Controllers/App/BTRateApp.h"
 #include "Controllers/App/ZBDisclaimerVC.h"
@@ -33,23 +32,20 @@ using namespace platform;
 namespace {
 
 // The application's tabs in a phone window, over a data folder of the test's own.
-struct Stage
+struct Stage : AppStage
 {
     // `runsCounted`: the runs of the application counted before this one, when given.
     explicit Stage(std::optional<int> runsCounted = std::nullopt)
-        : counted(runsCounted ? (UserDefaults::standard().setInteger(*runsCounted, BTRateApp::runCounterKey), true) : false)
-        , phone(ZBMainStoryboard::main()->instantiateViewController(QStringLiteral("ZBTabBarController")))
+        : AppStage([runsCounted] {
+            if (runsCounted)
+                UserDefaults::standard().setInteger(*runsCounted, BTRateApp::runCounterKey);
+            return ZBMainStoryboard::main()->instantiateViewController(QStringLiteral("ZBTabBarController"));
+        })
     {
         tabs = qobject_cast<ZBTabBarController*>(phone.screen);
         settle();
     }
-    ~Stage()
-    {
-        UrlOpener::setHandler({});
-        ZBCoreData::resetForTesting();
-    }
-
-    store::ManagedObjectContext* context() { return ZBCoreData::shared().managedObjectContext(); }
+    ~Stage() { UrlOpener::setHandler({}); }
 
     template <typename Screen>
     Screen* tab(int index) const
@@ -65,15 +61,6 @@ struct Stage
         if (auto* navigation = qobject_cast<NavigationController*>(screen))
             return navigation->topViewController();
         return screen;
-    }
-
-    void settle()
-    {
-        Animator::waitUntilIdle();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Animator::waitUntilIdle();
-        activateLayouts(&phone.window);
     }
 
     FakePtr storedPost(ZBTheme theme, const QString& title)
@@ -111,9 +98,6 @@ struct Stage
         settle();
     }
 
-    TestEnvironment environment;
-    bool counted;
-    PhoneStage phone;
     ZBTabBarController* tabs = nullptr;
 };
 

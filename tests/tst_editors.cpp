@@ -1,5 +1,4 @@
-#include "PhoneStage.h"
-#include "TestEnvironment.h"
+#include "AppStage.h"
 
 #include "Controllers/App/ZBMainStoryboard.h"
 #include "Controllers/Editors/MCDatePickerPopupVC.h"
@@ -44,12 +43,9 @@ using namespace platform;
 namespace {
 
 // A test's data folder, the application's screens and a phone window to show them in.
-struct Stage
+struct Stage : AppStage
 {
-    Stage() { ZBMainStoryboard::main(); }
-    ~Stage() { ZBCoreData::resetForTesting(); }
-
-    platform::store::ManagedObjectContext* context() { return ZBCoreData::shared().managedObjectContext(); }
+    Stage() : AppStage({}, PhoneStage::Focus::Active) { }
 
     ViewController* top() const { return phone.window.topViewController(); }
 
@@ -60,13 +56,6 @@ struct Stage
         if (auto* navigation = qobject_cast<NavigationController*>(screen))
             screen = navigation->topViewController();
         return qobject_cast<Screen*>(screen);
-    }
-
-    void settle()
-    {
-        Animator::waitUntilIdle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        activateLayouts(&phone.window);
     }
 
     // Presses and releases where a finger would, on whatever is there.
@@ -133,9 +122,6 @@ struct Stage
         QTest::keyClicks(popup->textField->lineEdit(), digits);
         tap(popup->buttonDone);
     }
-
-    TestEnvironment environment;
-    PhoneStage phone { new ViewController, PhoneStage::Focus::Active };
 };
 
 FakePtr storedPost(platform::store::ManagedObjectContext* context, ZBTheme theme)

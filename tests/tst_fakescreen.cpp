@@ -1,5 +1,4 @@
-#include "PhoneStage.h"
-#include "TestEnvironment.h"
+#include "AppStage.h"
 
 #include "Controllers/App/ZBMainStoryboard.h"
 #include "Controllers/Editors/ZBPostVC.h"
@@ -88,18 +87,14 @@ protected:
     }
 };
 
-struct Stage
+struct Stage : AppStage
 {
     // Without an access, the photo library has not asked yet.
     explicit Stage(std::optional<PhotoLibrary::Access> access = PhotoLibrary::Access::AddPhotosOnly)
     {
-        ZBMainStoryboard::main();
         if (access)
             PhotoLibrary::setAccess(*access);
     }
-    ~Stage() { ZBCoreData::resetForTesting(); }
-
-    store::ManagedObjectContext* context() { return ZBCoreData::shared().managedObjectContext(); }
 
     FakePtr post(ZBTheme theme = ZBTheme::facebook)
     {
@@ -120,15 +115,6 @@ struct Stage
         return screen;
     }
 
-    void settle()
-    {
-        Animator::waitUntilIdle();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Animator::waitUntilIdle();
-        activateLayouts(&phone.window);
-    }
-
     void answer(const QString& title)
     {
         auto* alert = qobject_cast<AlertController*>(phone.window.topViewController());
@@ -138,9 +124,6 @@ struct Stage
     }
 
     ZBFinishVC* finish() const { return qobject_cast<ZBFinishVC*>(phone.window.topViewController()); }
-
-    TestEnvironment environment;
-    PhoneStage phone;
 };
 
 double alphaOf(QWidget* widget)

@@ -1,6 +1,5 @@
-#include "PhoneStage.h"
+#include "AppStage.h"
 #include "SamplePosts.h"
-#include "TestEnvironment.h"
 
 #include "Controllers/App/ZBMainStoryboard.h"
 #include "Controllers/Fakes/Dribbble/ZBFakeDribbbleVC.h"
@@ -36,17 +35,10 @@ using namespace platform;
 
 namespace {
 
-struct Stage
+struct Stage : AppStage
 {
-    Stage()
-    {
-        ZBMainStoryboard::main();
-        // The finish screen would otherwise ask for the album first.
-        PhotoLibrary::setAccess(PhotoLibrary::Access::AddPhotosOnly);
-    }
-    ~Stage() { ZBCoreData::resetForTesting(); }
-
-    store::ManagedObjectContext* context() { return ZBCoreData::shared().managedObjectContext(); }
+    // The finish screen would otherwise ask for the album first.
+    Stage() { PhotoLibrary::setAccess(PhotoLibrary::Access::AddPhotosOnly); }
 
     // A bare post of the theme: no author, no picture, no comments, the counts given.
     FakePtr post(ZBTheme theme, qint32 likes = 0, qint32 shares = 0, qint32 comments = 0)
@@ -65,7 +57,7 @@ struct Stage
     template <typename Screen = ZBFakeVC>
     Screen* open(const FakePtr& fake)
     {
-        const ZBTheme theme = *ZBTheme::fromRawValue(fake->themeId());
+        const ZBTheme theme = *ZBTheme::ofPost(fake.get());
         auto* screen = qobject_cast<Screen*>(ZBMainStoryboard::main()->instantiateViewController(theme.screenIdentifier()));
         if (!screen)
             return nullptr;
@@ -75,16 +67,6 @@ struct Stage
         return screen;
     }
 
-    void settle()
-    {
-        Animator::waitUntilIdle();
-        QCoreApplication::processEvents();
-        Animator::waitUntilIdle();
-        activateLayouts(&phone.window);
-    }
-
-    TestEnvironment environment;
-    PhoneStage phone;
 };
 
 bool isStyledCount(const AttributedString& text, int position)

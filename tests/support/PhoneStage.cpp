@@ -1,5 +1,7 @@
 #include "PhoneStage.h"
 
+#include "Platform/UI/Core/Animator.h"
+
 #include <QApplication>
 #include <QtTest>
 
@@ -13,5 +15,14 @@ PhoneStage::PhoneStage(platform::ViewController* root, Focus focus)
         if (!QTest::qWaitForWindowActive(&window))
             qWarning("The phone window did not become active.");
     }
+    platform::activateLayouts(&window);
+}
+
+void PhoneStage::settle()
+{
+    platform::Animator::waitUntilIdle();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::Animator::waitUntilIdle();
     platform::activateLayouts(&window);
 }

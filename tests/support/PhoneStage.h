@@ -15,6 +15,9 @@ struct PhoneStage
     explicit PhoneStage(platform::ViewController* root = new platform::ViewController, Focus focus = Focus::Shown);
 
     QPoint centre() const { return window.rect().center(); }
+    // Lets everything the screens set going finish (animations, posted events, deferred
+    // deletions) and lays the window out, so a test sees what a person would see next.
+    void settle();
 
     platform::Window window;
     platform::ViewController* screen;
