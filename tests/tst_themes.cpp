@@ -1,6 +1,8 @@
 #include "Model/Fake.h"
 #include "Model/ZBCoreData.h"
 #include "Platform/Services/ImageCatalogue.h"
+#include "Themes/ZBAppearance.h"
+#include "Themes/ZBBadge.h"
 #include "Themes/ZBPostOption.h"
 #include "Themes/ZBTheme.h"
 
@@ -13,10 +15,14 @@
 
 Q_DECLARE_METATYPE(ZBTheme)
 Q_DECLARE_METATYPE(QList<ZBPostOption>)
+Q_DECLARE_METATYPE(ZBAppearance)
+Q_DECLARE_METATYPE(QList<ZBAppearance>)
+Q_DECLARE_METATYPE(ZBBadge)
 
 namespace {
 
 using O = ZBPostOption;
+using A = ZBAppearance;
 
 bool hasVisiblePixels(const QImage& image)
 {
@@ -242,6 +248,120 @@ private Q_SLOTS:
         // Placeholders are round: the corners stay clear.
         QCOMPARE(qAlpha(avatar.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(avatar.pixel(79, 79)), 0);
+    }
+
+    void appearancesOfEachLook_data()
+    {
+        QTest::addColumn<ZBTheme>("theme");
+        QTest::addColumn<QList<ZBAppearance>>("appearances");
+        QTest::newRow("facebook") << ZBTheme(ZBTheme::facebook) << QList { A::light, A::dark };
+        QTest::newRow("twitter") << ZBTheme(ZBTheme::twitter) << QList { A::light, A::dim, A::lightsOut };
+        QTest::newRow("instagram") << ZBTheme(ZBTheme::instagram) << QList { A::light, A::dark };
+        QTest::newRow("linkedin") << ZBTheme(ZBTheme::linkedin) << QList { A::light, A::dark };
+        QTest::newRow("tikTok") << ZBTheme(ZBTheme::tikTok) << QList { A::dark };
+        QTest::newRow("tikTokAlt") << ZBTheme(ZBTheme::tikTokAlt) << QList { A::dark, A::light };
+        QTest::newRow("dribbble") << ZBTheme(ZBTheme::dribbble) << QList { A::light, A::dark };
+        QTest::newRow("pinterest") << ZBTheme(ZBTheme::pinterest) << QList { A::dark, A::light };
+    }
+
+    // A new post starts in the first, which is how the platform's own screens usually look.
+    void appearancesOfEachLook()
+    {
+        QFETCH(ZBTheme, theme);
+        QFETCH(QList<ZBAppearance>, appearances);
+        QCOMPARE(theme.appearances(), appearances);
+        QCOMPARE(theme.defaultAppearance(), appearances.constFirst());
+    }
+
+    void appearanceWords_data()
+    {
+        QTest::addColumn<ZBAppearance>("appearance");
+        QTest::addColumn<int>("rawValue");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << A::light << 0 << "light" << false;
+        QTest::newRow("dark") << A::dark << 1 << "dark" << true;
+        QTest::newRow("dim") << A::dim << 2 << "dim" << true;
+        QTest::newRow("lightsOut") << A::lightsOut << 3 << "lights-out" << true;
+    }
+
+    // Stores and library files keep these numbers and words; changing one would
+    // change every post written with it.
+    void appearanceWords()
+    {
+        QFETCH(ZBAppearance, appearance);
+        QFETCH(int, rawValue);
+        QFETCH(QString, key);
+        QFETCH(bool, dark);
+        QCOMPARE(int(appearance), rawValue);
+        QCOMPARE(appearanceFromRawValue(rawValue), std::optional(appearance));
+        QCOMPARE(libraryKeyOf(appearance), key);
+        QCOMPARE(appearanceFromLibraryKey(key), std::optional(appearance));
+        QCOMPARE(isDark(appearance), dark);
+    }
+
+    void unknownAppearances_data()
+    {
+        QTest::addColumn<int>("rawValue");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("negative, empty") << -1 << "";
+        QTest::newRow("one past the end, capitalised") << 4 << "Dark";
+        QTest::newRow("16-bit maximum, underscore") << 32767 << "lights_out";
+        QTest::newRow("most negative, spaced") << std::numeric_limits<int>::min() << "lights out";
+        QTest::newRow("byte, padded") << 255 << " dim";
+        QTest::newRow("raw value as a word") << 100 << "1";
+    }
+
+    void unknownAppearances()
+    {
+        QFETCH(int, rawValue);
+        QFETCH(QString, key);
+        QCOMPARE(appearanceFromRawValue(rawValue), std::nullopt);
+        QCOMPARE(appearanceFromLibraryKey(key), std::nullopt);
+        QCOMPARE(libraryKeyOf(ZBAppearance(std::int16_t(4))), QString());
+    }
+
+    void badgeWords_data()
+    {
+        QTest::addColumn<ZBBadge>("badge");
+        QTest::addColumn<int>("rawValue");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("none") << ZBBadge::none << 0 << "none";
+        QTest::newRow("blue") << ZBBadge::blue << 1 << "blue";
+        QTest::newRow("gold") << ZBBadge::gold << 2 << "gold";
+        QTest::newRow("grey") << ZBBadge::grey << 3 << "grey";
+    }
+
+    void badgeWords()
+    {
+        QFETCH(ZBBadge, badge);
+        QFETCH(int, rawValue);
+        QFETCH(QString, key);
+        QCOMPARE(int(badge), rawValue);
+        QCOMPARE(badgeFromRawValue(rawValue), std::optional(badge));
+        QCOMPARE(libraryKeyOf(badge), key);
+        QCOMPARE(badgeFromLibraryKey(key), std::optional(badge));
+    }
+
+    void unknownBadges_data()
+    {
+        QTest::addColumn<int>("rawValue");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("negative, empty") << -1 << "";
+        QTest::newRow("one past the end, capitalised") << 4 << "Gold";
+        QTest::newRow("16-bit maximum, other spelling") << 32767 << "gray";
+        QTest::newRow("most negative, padded") << std::numeric_limits<int>::min() << "blue ";
+        QTest::newRow("raw value as a word") << 255 << "2";
+        QTest::newRow("verified's word") << 100 << "true";
+    }
+
+    void unknownBadges()
+    {
+        QFETCH(int, rawValue);
+        QFETCH(QString, key);
+        QCOMPARE(badgeFromRawValue(rawValue), std::nullopt);
+        QCOMPARE(badgeFromLibraryKey(key), std::nullopt);
+        QCOMPARE(libraryKeyOf(ZBBadge(std::int16_t(4))), QString());
     }
 
     void postOptionTitles_data()

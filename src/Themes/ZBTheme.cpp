@@ -14,9 +14,11 @@ struct ThemeRow
     const char* screenIdentifier;
     QRgb highlightColour;
     QList<ZBPostOption> postOptions;
+    QList<ZBAppearance> appearances;
 };
 
 using O = ZBPostOption;
+using A = ZBAppearance;
 
 // One row per theme, in raw-value order. The LinkedIn screen's class is spelled
 // "ZBFakeLinedInVC", and its identifier must match it.
@@ -24,21 +26,21 @@ const ThemeRow& row(ZBTheme theme)
 {
     static const std::array<ThemeRow, 8> rows { {
         { "Facebook", "facebook", "im_theme_fb", "im_facebook_avatar", "ZBFakeFacebookVC", qRgb(48, 97, 200),
-          { O::name, O::date, O::content, O::image, O::link, O::linkDescription, O::likes, O::shares } },
+          { O::name, O::date, O::content, O::image, O::link, O::linkDescription, O::likes, O::shares }, { A::light, A::dark } },
         { "Twitter", "twitter", "im_theme_tw", "im_avatar_twitter", "ZBFakeTwitterVC", qRgb(70, 146, 218),
-          { O::name, O::date, O::content, O::image, O::likes, O::shares, O::comments } },
+          { O::name, O::date, O::content, O::image, O::likes, O::shares, O::comments }, { A::light, A::dim, A::lightsOut } },
         { "Instagram", "instagram", "im_theme_insta", "im_avatar_insta", "ZBFakeInstagramVC", qRgb(0, 55, 106),
-          { O::name, O::date, O::content, O::image, O::likes } },
+          { O::name, O::date, O::content, O::image, O::likes }, { A::light, A::dark } },
         { "LinkedIn", "linkedin", "im_theme_li", "im_avatar_linkedin", "ZBFakeLinedInVC", qRgb(45, 100, 187),
-          { O::name, O::date, O::content, O::image, O::likes, O::shares, O::comments } },
+          { O::name, O::date, O::content, O::image, O::likes, O::shares, O::comments }, { A::light, A::dark } },
         { "TikTok (Post)", "tiktok", "im_theme_tik", "im_tiktok_avatar", "ZBFakeTikTokVC", qRgb(255, 255, 255),
-          { O::name, O::date, O::content, O::image, O::likes, O::shares, O::saves, O::comments } },
+          { O::name, O::date, O::content, O::image, O::likes, O::shares, O::saves, O::comments }, { A::dark } },
         { "TikTok (Comments)", "tiktok-comments", "im_theme_tik_alt", "im_tiktok_avatar", "ZBFakeTikTokCommentsVC", qRgb(255, 255, 255),
-          { O::name, O::image, O::comments } },
+          { O::name, O::image, O::comments }, { A::dark, A::light } },
         { "Dribbble", "dribbble", "im_theme_dribbble", "im_avatar_dribbble", "ZBFakeDribbbleVC", qRgb(216, 88, 136),
-          { O::name, O::content, O::image, O::likes, O::comments } },
+          { O::name, O::content, O::image, O::likes, O::comments }, { A::light, A::dark } },
         { "Pinterest", "pinterest", "im_theme_pin", "im_avatar_placeholder", "ZBFakePinterestVC", qRgb(211, 45, 47),
-          { O::name, O::content, O::image, O::saves } },
+          { O::name, O::content, O::image, O::saves }, { A::dark, A::light } },
     } };
     return rows[std::size_t(theme.rawValue())];
 }
@@ -115,4 +117,14 @@ QColor ZBTheme::highlightColour() const
 QList<ZBPostOption> ZBTheme::postOptions() const
 {
     return row(*this).postOptions;
+}
+
+QList<ZBAppearance> ZBTheme::appearances() const
+{
+    return row(*this).appearances;
+}
+
+ZBAppearance ZBTheme::defaultAppearance() const
+{
+    return appearances().constFirst();
 }

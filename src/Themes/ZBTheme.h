@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Themes/ZBAppearance.h"
 #include "Themes/ZBPostOption.h"
 
 #include <QColor>
@@ -61,6 +62,9 @@ public:
     QColor highlightColour() const;
     // The options the post editor offers, in row order.
     QList<ZBPostOption> postOptions() const;
+    // The appearances the platform has, its usual one (the one a new post starts in) first.
+    QList<ZBAppearance> appearances() const;
+    ZBAppearance defaultAppearance() const;
 
 private:
     Case m_case;
