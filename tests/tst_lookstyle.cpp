@@ -10,6 +10,7 @@
 #include "Controllers/Fakes/LinkedIn/LinkedInLook.h"
 #include "Controllers/Fakes/LinkedIn/ZBCellCommentLinkedIn.h"
 #include "Controllers/Fakes/Parts/LookStyle.h"
+#include "Controllers/Fakes/Parts/ZBReactionStack.h"
 #include "Controllers/Fakes/Pinterest/PinterestLook.h"
 #include "Controllers/Fakes/Pinterest/ZBCellCommentPinterest.h"
 #include "Controllers/Fakes/TikTok/TikTokLook.h"
@@ -36,7 +37,7 @@ const QColor paper(0xFA, 0xFB, 0xFC);
 struct Look
 {
     ZBTheme theme;
-    std::function<LookStyle()> style;
+    std::function<LookStyle(ZBAppearance)> style;
     std::function<QWidget*()> makeCell;
 };
 
@@ -83,12 +84,34 @@ private Q_SLOTS:
             std::unique_ptr<platform::ViewController> screen(
                 ZBMainStoryboard::main()->instantiateViewController(look.theme.screenIdentifier()));
             QVERIFY2(screen, qPrintable(name));
-            QCOMPARE(look.style().unknownNames(screen->view()), QStringList());
             QVERIFY2(screen->view()->findChildren<platform::Label*>().size() > 3, qPrintable(name));
-            if (!look.makeCell)
-                continue;
-            std::unique_ptr<QWidget> cell(look.makeCell());
-            QCOMPARE(look.style().unknownNames(cell.get()), QStringList());
+            std::unique_ptr<QWidget> cell(look.makeCell ? look.makeCell() : nullptr);
+            for (ZBAppearance appearance : look.theme.appearances()) {
+                const LookStyle style = look.style(appearance);
+                QCOMPARE(style.unknownNames(screen->view()), QStringList());
+                if (cell)
+                    QCOMPARE(style.unknownNames(cell.get()), QStringList());
+            }
+        }
+    }
+
+    // Each appearance of a look names the same roles and styles as its usual one: a
+    // role missing from one appearance would leave a view in its old colour.
+    void everyAppearanceOfALookNamesTheSameRoles()
+    {
+        for (const Look& look : everyLook()) {
+            const LookStyle usual = look.style(look.theme.defaultAppearance());
+            for (ZBAppearance appearance : look.theme.appearances()) {
+                const LookStyle other = look.style(appearance);
+                QStringList usualRoles = usual.palette.keys(), otherRoles = other.palette.keys();
+                usualRoles.sort();
+                otherRoles.sort();
+                QCOMPARE(otherRoles, usualRoles);
+                QStringList usualStyles = usual.textStyles.keys(), otherStyles = other.textStyles.keys();
+                usualStyles.sort();
+                otherStyles.sort();
+                QCOMPARE(otherStyles, usualStyles);
+            }
         }
     }
 
@@ -102,6 +125,7 @@ private Q_SLOTS:
         QTest::newRow("background") << "view" << QByteArray("backgroundRole") << QByteArray("backgroundColour");
         QTest::newRow("border") << "view" << QByteArray("borderRole") << QByteArray("borderColour");
         QTest::newRow("hairline") << "hairline" << QByteArray("colourRole") << QByteArray("colour");
+        QTest::newRow("any colour property") << "reactions" << QByteArray("ringRole") << QByteArray("ringColour");
     }
 
     void aNamedRoleSetsItsColour()
@@ -112,6 +136,7 @@ private Q_SLOTS:
         View root;
         QWidget* widget = widgetKind == QLatin1String("image") ? static_cast<QWidget*>(new ImageView(&root))
             : widgetKind == QLatin1String("hairline")           ? static_cast<QWidget*>(new Hairline(&root))
+            : widgetKind == QLatin1String("reactions")          ? static_cast<QWidget*>(new ZBReactionStack(&root))
                                                                 : static_cast<QWidget*>(new View(&root));
         widget->setProperty(roleProperty.constData(), QStringLiteral("paper"));
         sampleStyle().applyTo(&root);

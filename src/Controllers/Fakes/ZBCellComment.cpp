@@ -1,5 +1,6 @@
 #include "Controllers/Fakes/ZBCellComment.h"
 
+#include "Controllers/Fakes/Parts/AvatarPicture.h"
 #include "Model/Author.h"
 #include "Model/Comment.h"
 #include "Model/Fake.h"
@@ -7,12 +8,8 @@
 #include "Platform/UI/Core/Outlet.h"
 #include "Themes/DisplayFormatting.h"
 #include "Themes/RecordHighlighting.h"
-#include "Controllers/Fakes/Parts/AvatarPicture.h"
 
 #include <QDateTime>
-
-namespace {
-} // namespace
 
 ZBCellComment::ZBCellComment(QWidget* parent)
     : TableViewCell(parent)
@@ -64,6 +61,14 @@ void ZBCellComment::fillComment()
     showRelativeDate();
 }
 
+void ZBCellComment::adoptLookStyle(const LookStyle& style, ZBAppearance appearance)
+{
+    if (m_appearance == appearance)
+        return;
+    style.applyTo(contentView());
+    m_appearance = appearance;
+}
+
 void ZBCellComment::showRelativeDate()
 {
     if (!labelDate || !comment)
@@ -73,11 +78,11 @@ void ZBCellComment::showRelativeDate()
     labelDate->setText(post ? relativeText(momentOf(comment->timestamp()), momentOf(post->timestampDate())) : QString());
 }
 
-void ZBCellComment::prefixMessageWithName(const QString& name, const TextStyle& nameStyle)
+void ZBCellComment::prefixMessageWithName(const QString& name, const QFont& nameFont)
 {
     if (!labelMessage || !comment)
         return;
-    platform::AttributedString message(name, std::nullopt, nameStyle.font());
+    platform::AttributedString message(name, std::nullopt, nameFont);
     message.append(platform::AttributedString(QStringLiteral(" ")));
     message.append(highlightedText(*comment));
     labelMessage->setAttributedText(message);

@@ -7,6 +7,7 @@
 #include "Platform/UI/Core/Outlet.h"
 #include "Platform/UI/Core/View.h"
 #include "Platform/UI/Lists/TableViewCell.h"
+#include "Themes/ZBAppearance.h"
 
 #include <QPointer>
 
@@ -40,16 +41,21 @@ public:
     virtual void awakeFromLayout();
     // Fills every field from `comment`.
     virtual void fillComment();
+    // Styles the cell anew when its screen is drawn in another appearance than the
+    // cell last was.
+    void adoptLookStyle(const LookStyle& style, ZBAppearance appearance);
 
 
 protected:
     // Sets up the theme's layout in the content view, styles its texts and wakes the cell.
+    // The style is the look's usual appearance's, which the cell is made in.
     template <typename Layout>
-    void setUpLayout(const LookStyle& style)
+    void setUpLayout(const LookStyle& style, ZBAppearance appearance)
     {
         Layout layout;
         layout.setupUi(contentView());
         style.applyTo(contentView());
+        m_appearance = appearance;
         awakeFromLayout();
     }
     template <typename T>
@@ -60,6 +66,9 @@ protected:
     // The text of the author's name, or the no-name wording.
     QString authorName() const;
     // The name in its look's style, one space, then the message.
-    void prefixMessageWithName(const QString& name, const TextStyle& nameStyle);
+    void prefixMessageWithName(const QString& name, const QFont& nameFont);
     void showRelativeDate();
+
+private:
+    std::optional<ZBAppearance> m_appearance;
 };

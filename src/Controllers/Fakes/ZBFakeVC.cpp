@@ -4,6 +4,7 @@
 #include "Controllers/Editors/ZBCommentVC.h"
 #include "Controllers/Editors/ZBPostVC.h"
 #include "Controllers/Fakes/Finish/ZBFinishVC.h"
+#include "Controllers/Fakes/Parts/AvatarPicture.h"
 #include "Controllers/Fakes/ZBCellComment.h"
 #include "Model/Author.h"
 #include "Model/Comment.h"
@@ -18,7 +19,6 @@
 #include "Themes/DisplayFormatting.h"
 #include "Themes/RecordHighlighting.h"
 #include "Themes/ZBTheme.h"
-#include "Controllers/Fakes/Parts/AvatarPicture.h"
 #include "Views/MBHapticManager.h"
 #include "Views/RunAfter.h"
 #include "Views/ZBCellText.h"
@@ -86,12 +86,9 @@ void ZBFakeVC::bindOutlets()
 void ZBFakeVC::viewDidLoad()
 {
     PMScrollableViewController::viewDidLoad();
-    view()->setBackgroundColour(Qt::white);
     if (viewContainer)
         viewContainer->setBackgroundColour(Qt::transparent);
-    for (platform::View* block : { viewAuthorContainer.data(), viewPostContainer.data() })
-        if (block)
-            block->setBackgroundColour(Qt::white);
+    applyLookColours(m_lookStyle.palette);
     if (labelPost)
         labelPost->setNumberOfLines(0);
     if (scrollView) {
@@ -118,7 +115,6 @@ void ZBFakeVC::viewDidLoad()
         tableView->setDelegate(this);
         tableView->setRowHeight(platform::TableView::automaticDimension);
         tableView->setEstimatedRowHeight(estimatedCommentHeight);
-        tableView->setBackgroundColour(Qt::white);
         tableView->setScrollEnabled(false);
         // The picture shows a screenful of comments however many the post has.
         tableView->setLimitedToWindow(true);
@@ -157,6 +153,45 @@ void ZBFakeVC::viewDidLoad()
         buttonAddEditPost->onTap = [this] { onButtonPost(); };
     if (buttonAddComment)
         buttonAddComment->onTap = [this] { onButtonAddComment(); };
+}
+
+ZBAppearance ZBFakeVC::appearance() const
+{
+    const std::optional<ZBTheme> theme = ZBTheme::ofPost(fake.get());
+    return theme ? theme->defaultAppearance() : ZBAppearance::light;
+}
+
+platform::StatusBarStyle ZBFakeVC::preferredStatusBarStyle() const
+{
+    return isDark(appearance()) ? platform::StatusBarStyle::LightContent : platform::StatusBarStyle::DarkContent;
+}
+
+platform::StatusBarStyle ZBFakeVC::preferredHomeIndicatorStyle() const
+{
+    return preferredStatusBarStyle();
+}
+
+LookStyle ZBFakeVC::lookStyle(ZBAppearance) const
+{
+    return {};
+}
+
+void ZBFakeVC::adoptLookStyle(QWidget* root)
+{
+    m_lookAppearance = appearance();
+    m_lookStyle = lookStyle(*m_lookAppearance);
+    m_lookStyle.applyTo(root);
+}
+
+void ZBFakeVC::applyLookColours(const LookPalette& colours)
+{
+    const QColor background = colours.value(QStringLiteral("background"), Qt::white);
+    view()->setBackgroundColour(background);
+    for (platform::View* block : { viewAuthorContainer.data(), viewPostContainer.data() })
+        if (block)
+            block->setBackgroundColour(background);
+    if (tableView)
+        tableView->setBackgroundColour(background);
 }
 
 void ZBFakeVC::viewWillAppear(bool animated)
@@ -215,6 +250,12 @@ void ZBFakeVC::fillScreen()
 {
     if (!fake)
         return;
+    // The post's appearance may have changed in its editor.
+    if (m_lookAppearance != appearance()) {
+        adoptLookStyle(view());
+        applyLookColours(m_lookStyle.palette);
+        setNeedsStatusBarAppearanceUpdate();
+    }
     fillAuthor();
     fillPost();
     // Sorted once here, not for every row the table asks about.

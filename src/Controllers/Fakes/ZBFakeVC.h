@@ -11,6 +11,7 @@
 #include "Platform/UI/Lists/TableViewDelegate.h"
 #include "Platform/UI/Screens/Storyboard.h"
 #include "Views/MBTableView.h"
+#include "Themes/ZBAppearance.h"
 #include "Views/ZBButtonAdd.h"
 
 #include <QImage>
@@ -82,6 +83,11 @@ public:
     virtual void addComment();
     virtual void showCommentActions(const CommentPtr& comment);
     virtual bool isFullBleed() const { return false; }
+    // The appearance the screen is drawn in: its post's, or its look's usual one.
+    ZBAppearance appearance() const;
+    // White glyphs over a dark appearance, black over a light one.
+    platform::StatusBarStyle preferredStatusBarStyle() const override;
+    platform::StatusBarStyle preferredHomeIndicatorStyle() const override;
     virtual platform::TableViewCell* commentCell(const CommentPtr& comment, platform::TableView* tableView,
                                                  const platform::IndexPath& indexPath);
 
@@ -108,15 +114,25 @@ protected:
     // The phone window's top safe-area inset: the status bar's height.
     static int keyWindowTopInset();
 
-    // Sets up the theme's layout in the view and makes its container the scrolling content.
+    // Sets up the theme's layout in the view, makes its container the scrolling content
+    // and styles it in the screen's appearance.
     template <typename Layout>
-    void setUpLayout(platform::View* root, const LookStyle& style)
+    void setUpLayout(platform::View* root)
     {
         Layout layout;
         layout.setupUi(root);
         layout.scrollView->setContentView(layout.viewContainer);
-        style.applyTo(root);
+        adoptLookStyle(root);
     }
+    // The look's style in an appearance: each look gives its header's.
+    virtual LookStyle lookStyle(ZBAppearance appearance) const;
+    // Styles the layout under `root` in the screen's appearance.
+    void adoptLookStyle(QWidget* root);
+    // The colours the screen sets in code rather than through its layout: backgrounds
+    // of the scrolling content and the comments, separators. Called once loaded and
+    // again whenever the appearance changes.
+    virtual void applyLookColours(const LookPalette& colours);
+    const LookStyle& currentLookStyle() const { return m_lookStyle; }
     // Lets the table make the theme's comment cells, under their class name.
     template <typename Cell>
     void registerCommentCell()
@@ -131,6 +147,7 @@ protected:
     {
         auto* cell = static_cast<Cell*>(table->dequeueReusableCell(platform::classIdentifier<Cell>(), indexPath));
         cell->comment = comment;
+        cell->adoptLookStyle(m_lookStyle, m_lookAppearance.value_or(appearance()));
         cell->fillComment();
         return cell;
     }
@@ -144,4 +161,6 @@ private:
 
     ZBFakeScreenState m_state = ZBFakeScreenState::normal;
     QList<CommentPtr> m_comments;
+    LookStyle m_lookStyle;
+    std::optional<ZBAppearance> m_lookAppearance;
 };

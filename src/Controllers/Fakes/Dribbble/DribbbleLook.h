@@ -1,61 +1,81 @@
 #pragma once
 
 #include "Controllers/Fakes/Parts/LookStyle.h"
+#include "Themes/ZBAppearance.h"
 
 #include <QColor>
 
 // The Dribbble shot page, as a phone's browser shows it, and its comments.
 namespace dribbbleLook {
 
-inline const QColor primaryText { 0x0D, 0x0C, 0x22 };
-inline const QColor secondaryText { 0x6E, 0x6D, 0x7A };
-inline const QColor placeholderText { 0x9E, 0x9E, 0xA7 };
-inline const QColor pillBorder { 231, 231, 232 };
-inline const QColor divider { 0xE7, 0xE7, 0xE9 };
-// The dark "Get in touch" button.
-inline const QColor buttonFill = primaryText;
-// The browser the shot is seen in: its bars, address field, lines and icons.
-inline const QColor browserBar { 0xF6, 0xF6, 0xF6 };
-inline const QColor browserField { 255, 255, 255 };
-inline const QColor browserLine { 0, 0, 0, 40 };
-inline const QColor browserTint { 0x00, 0x7A, 0xFF };
-inline const QColor browserIcon { 0x3C, 0x3C, 0x43 };
-inline const QColor browserIconDisabled { 0x3C, 0x3C, 0x43, 70 };
 constexpr double pillBorderWidth = 1;
 
-inline LookPalette palette()
+// By day: the site in a light browser.
+inline LookPalette lightPalette()
 {
     return {
-        { QStringLiteral("primaryText"), primaryText },
-        { QStringLiteral("secondaryText"), secondaryText },
-        { QStringLiteral("placeholderText"), placeholderText },
-        { QStringLiteral("divider"), divider },
-        { QStringLiteral("pillBorder"), pillBorder },
-        { QStringLiteral("buttonFill"), buttonFill },
-        { QStringLiteral("browserBar"), browserBar },
-        { QStringLiteral("browserField"), browserField },
-        { QStringLiteral("browserLine"), browserLine },
-        { QStringLiteral("browserTint"), browserTint },
-        { QStringLiteral("browserIcon"), browserIcon },
-        { QStringLiteral("browserIconDisabled"), browserIconDisabled },
+        { QStringLiteral("primaryText"), QColor(0x0D, 0x0C, 0x22) },
+        { QStringLiteral("secondaryText"), QColor(0x6E, 0x6D, 0x7A) },
+        { QStringLiteral("placeholderText"), QColor(0x9E, 0x9E, 0xA7) },
+        { QStringLiteral("divider"), QColor(0xE7, 0xE7, 0xE9) },
+        { QStringLiteral("pillBorder"), QColor(0xE7, 0xE7, 0xE8) },
+        { QStringLiteral("buttonFill"), QColor(0x0D, 0x0C, 0x22) },
+        { QStringLiteral("browserBar"), QColor(0xF6, 0xF6, 0xF6) },
+        { QStringLiteral("browserField"), QColor(0xFF, 0xFF, 0xFF) },
+        { QStringLiteral("browserLine"), QColor(0, 0, 0, 40) },
+        { QStringLiteral("browserTint"), QColor(0x00, 0x7A, 0xFF) },
+        { QStringLiteral("browserIcon"), QColor(0x3C, 0x3C, 0x43) },
+        { QStringLiteral("browserIconDisabled"), QColor(0x3C, 0x3C, 0x43, 70) },
+        { QStringLiteral("browserText"), QColor(0x00, 0x00, 0x00) },
     };
 }
 
-inline TextStyles textStyles()
+// By night the browser goes dark; the site itself has no dark theme and stays as it is.
+inline LookPalette darkPalette()
 {
     return {
-        { QStringLiteral("wordmark"), TextStyle(24, QFont::Black, primaryText, -0.6) },
-        { QStringLiteral("title"), TextStyle(22, QFont::DemiBold, primaryText) },
-        { QStringLiteral("name"), TextStyle(15, QFont::DemiBold, primaryText) },
-        { QStringLiteral("secondary"), TextStyle(13, QFont::Normal, secondaryText) },
+        { QStringLiteral("primaryText"), QColor(0x0D, 0x0C, 0x22) },
+        { QStringLiteral("secondaryText"), QColor(0x6E, 0x6D, 0x7A) },
+        { QStringLiteral("placeholderText"), QColor(0x9E, 0x9E, 0xA7) },
+        { QStringLiteral("divider"), QColor(0xE7, 0xE7, 0xE9) },
+        { QStringLiteral("pillBorder"), QColor(0xE7, 0xE7, 0xE8) },
+        { QStringLiteral("buttonFill"), QColor(0x0D, 0x0C, 0x22) },
+        { QStringLiteral("browserBar"), QColor(0x1C, 0x1C, 0x1E) },
+        { QStringLiteral("browserField"), QColor(0x2C, 0x2C, 0x2E) },
+        { QStringLiteral("browserLine"), QColor(255, 255, 255, 40) },
+        { QStringLiteral("browserTint"), QColor(0x0A, 0x84, 0xFF) },
+        { QStringLiteral("browserIcon"), QColor(235, 235, 245, 153) },
+        { QStringLiteral("browserIconDisabled"), QColor(235, 235, 245, 70) },
+        { QStringLiteral("browserText"), QColor(0xFF, 0xFF, 0xFF) },
+    };
+}
+
+inline LookPalette palette(ZBAppearance appearance)
+{
+    switch (appearance) {
+    case ZBAppearance::dark:
+        return darkPalette();
+    default:
+        return lightPalette();
+    }
+}
+
+inline TextStyles textStyles(const LookPalette& colours)
+{
+    const auto colour = [&colours](const char* role) { return colours.value(QLatin1String(role)); };
+    return {
+        { QStringLiteral("wordmark"), TextStyle(24, QFont::Black, colour("primaryText"), -0.6) },
+        { QStringLiteral("title"), TextStyle(22, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("name"), TextStyle(15, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("secondary"), TextStyle(13, QFont::Normal, colour("secondaryText")) },
         { QStringLiteral("button"), TextStyle(14, QFont::DemiBold, Qt::white) },
-        { QStringLiteral("body"), TextStyle(16, QFont::Normal, primaryText) },
-        { QStringLiteral("pill"), TextStyle(14, QFont::DemiBold, primaryText) },
-        { QStringLiteral("section"), TextStyle(17, QFont::DemiBold, primaryText) },
-        { QStringLiteral("commentName"), TextStyle(14, QFont::DemiBold, primaryText) },
-        { QStringLiteral("commentText"), TextStyle(14, QFont::Normal, primaryText) },
-        { QStringLiteral("placeholder"), TextStyle(13, QFont::Normal, placeholderText) },
-        { QStringLiteral("browser"), TextStyle(15, QFont::Normal, Qt::black) },
+        { QStringLiteral("body"), TextStyle(16, QFont::Normal, colour("primaryText")) },
+        { QStringLiteral("pill"), TextStyle(14, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("section"), TextStyle(17, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("commentName"), TextStyle(14, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("commentText"), TextStyle(14, QFont::Normal, colour("primaryText")) },
+        { QStringLiteral("placeholder"), TextStyle(13, QFont::Normal, colour("placeholderText")) },
+        { QStringLiteral("browser"), TextStyle(15, QFont::Normal, colour("browserText")) },
     };
 }
 
@@ -74,9 +94,10 @@ inline CountPillStyle countPill()
     return style;
 }
 
-inline LookStyle style()
+inline LookStyle style(ZBAppearance appearance)
 {
-    LookStyle style(textStyles(), palette());
+    const LookPalette colours = palette(appearance);
+    LookStyle style(textStyles(colours), colours);
     style.countPills.insert(QStringLiteral("count"), countPill());
     return style;
 }

@@ -7,5 +7,5 @@
 ZBCellCommentDribbble::ZBCellCommentDribbble(QWidget* parent)
     : ZBCellComment(parent)
 {
-    setUpLayout<Ui::ZBCellCommentDribbble>(dribbbleLook::style());
+    setUpLayout<Ui::ZBCellCommentDribbble>(dribbbleLook::style(ZBAppearance::light), ZBAppearance::light);
 }

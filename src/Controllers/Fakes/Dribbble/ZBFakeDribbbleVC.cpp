@@ -17,7 +17,12 @@ ZBFakeDribbbleVC::ZBFakeDribbbleVC(QObject* parent)
 
 void ZBFakeDribbbleVC::loadView(platform::View* view)
 {
-    setUpLayout<Ui::ZBFakeDribbbleVC>(view, style());
+    setUpLayout<Ui::ZBFakeDribbbleVC>(view);
+}
+
+LookStyle ZBFakeDribbbleVC::lookStyle(ZBAppearance appearance) const
+{
+    return style(appearance);
 }
 
 void ZBFakeDribbbleVC::bindOutlets()

@@ -2,6 +2,7 @@
 
 #include "Controllers/Fakes/Parts/LookStyle.h"
 #include "Platform/UI/Core/LayerEffect.h"
+#include "Themes/ZBAppearance.h"
 
 #include <QColor>
 
@@ -9,13 +10,6 @@
 // its layout code.
 namespace facebookLook {
 
-inline const QColor primaryText { 0x05, 0x05, 0x05 };
-inline const QColor secondaryText { 0x65, 0x67, 0x6B };
-inline const QColor accent { 0x08, 0x66, 0xFF };
-inline const QColor divider { 0xCE, 0xD0, 0xD4 };
-// Comment bubbles, the composer's pill and the link box.
-inline const QColor fill { 0xF0, 0xF2, 0xF5 };
-inline const QColor surface { 255, 255, 255 };
 // The reaction count pill on a comment's bubble.
 inline const platform::LayerShadow likesPillShadow { QColor(0, 0, 0), 0.18, 2.0, QPointF(0, 1) };
 
@@ -25,34 +19,61 @@ constexpr double likesRowHeight = 40;
 constexpr double tableTopWithShares = 32;
 constexpr double tableTopWithoutShares = 8;
 
-inline LookPalette palette()
+// By day.
+inline LookPalette lightPalette()
 {
     return {
-        { QStringLiteral("primaryText"), primaryText },
-        { QStringLiteral("secondaryText"), secondaryText },
-        { QStringLiteral("accent"), accent },
-        { QStringLiteral("divider"), divider },
-        { QStringLiteral("fill"), fill },
-        { QStringLiteral("surface"), surface },
+        { QStringLiteral("primaryText"), QColor(0x05, 0x05, 0x05) },
+        { QStringLiteral("secondaryText"), QColor(0x65, 0x67, 0x6B) },
+        { QStringLiteral("accent"), QColor(0x08, 0x66, 0xFF) },
+        { QStringLiteral("divider"), QColor(0xCE, 0xD0, 0xD4) },
+        { QStringLiteral("fill"), QColor(0xF0, 0xF2, 0xF5) },
+        { QStringLiteral("surface"), QColor(0xFF, 0xFF, 0xFF) },
+        { QStringLiteral("background"), QColor(0xFF, 0xFF, 0xFF) },
     };
 }
 
-inline TextStyles textStyles()
+// By night: bubbles, pills and the composer in the dark greys of the app.
+inline LookPalette darkPalette()
 {
     return {
-        { QStringLiteral("name"), TextStyle(15, QFont::DemiBold, primaryText) },
-        { QStringLiteral("meta"), TextStyle(13, QFont::Normal, secondaryText) },
-        { QStringLiteral("body"), TextStyle(15, QFont::Normal, primaryText) },
-        { QStringLiteral("linkDomain"), TextStyle(12, QFont::Normal, secondaryText) },
-        { QStringLiteral("linkTitle"), TextStyle(16, QFont::DemiBold, primaryText) },
-        { QStringLiteral("count"), TextStyle(15, QFont::Normal, secondaryText) },
-        { QStringLiteral("action"), TextStyle(15, QFont::DemiBold, secondaryText) },
-        { QStringLiteral("sectionTitle"), TextStyle(15, QFont::DemiBold, primaryText) },
-        { QStringLiteral("composer"), TextStyle(15, QFont::Normal, secondaryText) },
-        { QStringLiteral("commentName"), TextStyle(13, QFont::DemiBold, primaryText) },
-        { QStringLiteral("commentText"), TextStyle(15, QFont::Normal, primaryText) },
-        { QStringLiteral("commentMeta"), TextStyle(12, QFont::DemiBold, secondaryText) },
-        { QStringLiteral("pill"), TextStyle(13, QFont::Normal, secondaryText) },
+        { QStringLiteral("primaryText"), QColor(0xE4, 0xE6, 0xEB) },
+        { QStringLiteral("secondaryText"), QColor(0xB0, 0xB3, 0xB8) },
+        { QStringLiteral("accent"), QColor(0x08, 0x66, 0xFF) },
+        { QStringLiteral("divider"), QColor(0x3E, 0x40, 0x42) },
+        { QStringLiteral("fill"), QColor(0x3A, 0x3B, 0x3C) },
+        { QStringLiteral("surface"), QColor(0x24, 0x25, 0x26) },
+        { QStringLiteral("background"), QColor(0x24, 0x25, 0x26) },
+    };
+}
+
+inline LookPalette palette(ZBAppearance appearance)
+{
+    switch (appearance) {
+    case ZBAppearance::dark:
+        return darkPalette();
+    default:
+        return lightPalette();
+    }
+}
+
+inline TextStyles textStyles(const LookPalette& colours)
+{
+    const auto colour = [&colours](const char* role) { return colours.value(QLatin1String(role)); };
+    return {
+        { QStringLiteral("name"), TextStyle(15, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("meta"), TextStyle(13, QFont::Normal, colour("secondaryText")) },
+        { QStringLiteral("body"), TextStyle(15, QFont::Normal, colour("primaryText")) },
+        { QStringLiteral("linkDomain"), TextStyle(12, QFont::Normal, colour("secondaryText")) },
+        { QStringLiteral("linkTitle"), TextStyle(16, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("count"), TextStyle(15, QFont::Normal, colour("secondaryText")) },
+        { QStringLiteral("action"), TextStyle(15, QFont::DemiBold, colour("secondaryText")) },
+        { QStringLiteral("sectionTitle"), TextStyle(15, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("composer"), TextStyle(15, QFont::Normal, colour("secondaryText")) },
+        { QStringLiteral("commentName"), TextStyle(13, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("commentText"), TextStyle(15, QFont::Normal, colour("primaryText")) },
+        { QStringLiteral("commentMeta"), TextStyle(12, QFont::DemiBold, colour("secondaryText")) },
+        { QStringLiteral("pill"), TextStyle(13, QFont::Normal, colour("secondaryText")) },
     };
 }
 
@@ -96,9 +117,10 @@ inline ActionItemStyle actionItem()
     return style;
 }
 
-inline LookStyle style()
+inline LookStyle style(ZBAppearance appearance)
 {
-    LookStyle style(textStyles(), palette());
+    const LookPalette colours = palette(appearance);
+    LookStyle style(textStyles(colours), colours);
     style.composer = composer();
     style.countPills.insert(QStringLiteral("likes"), likesPill());
     style.actionItems.insert(QStringLiteral("action"), actionItem());

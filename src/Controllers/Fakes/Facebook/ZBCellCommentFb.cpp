@@ -13,7 +13,7 @@ constexpr double bubbleCornerRadius = 20;
 ZBCellCommentFb::ZBCellCommentFb(QWidget* parent)
     : ZBCellComment(parent)
 {
-    setUpLayout<Ui::ZBCellCommentFb>(facebookLook::style());
+    setUpLayout<Ui::ZBCellCommentFb>(facebookLook::style(ZBAppearance::light), ZBAppearance::light);
 }
 
 void ZBCellCommentFb::awakeFromLayout()

@@ -18,7 +18,12 @@ ZBFakeFacebookVC::ZBFakeFacebookVC(QObject* parent)
 
 void ZBFakeFacebookVC::loadView(platform::View* view)
 {
-    setUpLayout<Ui::ZBFakeFacebookVC>(view, style());
+    setUpLayout<Ui::ZBFakeFacebookVC>(view);
+}
+
+LookStyle ZBFakeFacebookVC::lookStyle(ZBAppearance appearance) const
+{
+    return style(appearance);
 }
 
 void ZBFakeFacebookVC::bindOutlets()

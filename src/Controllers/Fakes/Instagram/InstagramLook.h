@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controllers/Fakes/Parts/LookStyle.h"
+#include "Themes/ZBAppearance.h"
 
 #include <QColor>
 
@@ -8,49 +9,70 @@
 // its layout code.
 namespace instagramLook {
 
-inline const QColor primaryText { 0, 0, 0 };
-inline const QColor secondaryText { 0x73, 0x73, 0x73 };
-inline const QColor divider { 0xDB, 0xDB, 0xDB };
-inline const QColor surface { 255, 255, 255 };
-
 // The caption sits under the likes line when there is one.
 constexpr double captionTopWithLikes = 38;
 constexpr double captionTopWithoutLikes = 10;
 
-// The author's handle in front of a caption or a comment.
-inline TextStyle handle()
+// The author's handle in front of a caption or a comment, in the colour of the text.
+inline QFont handleFont()
 {
-    return TextStyle(15, QFont::DemiBold, primaryText, 0);
+    return TextStyle(15, QFont::DemiBold, QColor(), 0).font();
 }
 
-inline LookPalette palette()
+// By day.
+inline LookPalette lightPalette()
 {
     return {
-        { QStringLiteral("primaryText"), primaryText },
-        { QStringLiteral("secondaryText"), secondaryText },
-        { QStringLiteral("divider"), divider },
-        { QStringLiteral("surface"), surface },
+        { QStringLiteral("primaryText"), QColor(0x00, 0x00, 0x00) },
+        { QStringLiteral("secondaryText"), QColor(0x73, 0x73, 0x73) },
+        { QStringLiteral("divider"), QColor(0xDB, 0xDB, 0xDB) },
+        { QStringLiteral("surface"), QColor(0xFF, 0xFF, 0xFF) },
+        { QStringLiteral("background"), QColor(0xFF, 0xFF, 0xFF) },
     };
 }
 
-inline TextStyles textStyles()
+// By night.
+inline LookPalette darkPalette()
 {
     return {
-        { QStringLiteral("title"), TextStyle(16, QFont::DemiBold, primaryText) },
-        { QStringLiteral("name"), TextStyle(14, QFont::DemiBold, primaryText) },
-        { QStringLiteral("subtitle"), TextStyle(12, QFont::Normal, primaryText) },
-        { QStringLiteral("likes"), TextStyle(14, QFont::DemiBold, primaryText) },
-        { QStringLiteral("caption"), TextStyle(14, QFont::Normal, primaryText) },
-        { QStringLiteral("date"), TextStyle(12, QFont::Normal, secondaryText) },
-        { QStringLiteral("commentText"), TextStyle(14, QFont::Normal, primaryText) },
-        { QStringLiteral("commentMeta"), TextStyle(12, QFont::Normal, secondaryText) },
-        { QStringLiteral("commentAction"), TextStyle(12, QFont::DemiBold, secondaryText) },
+        { QStringLiteral("primaryText"), QColor(0xF5, 0xF5, 0xF5) },
+        { QStringLiteral("secondaryText"), QColor(0xA8, 0xA8, 0xA8) },
+        { QStringLiteral("divider"), QColor(0x26, 0x26, 0x26) },
+        { QStringLiteral("surface"), QColor(0x00, 0x00, 0x00) },
+        { QStringLiteral("background"), QColor(0x00, 0x00, 0x00) },
     };
 }
 
-inline LookStyle style()
+inline LookPalette palette(ZBAppearance appearance)
 {
-    return { textStyles(), palette() };
+    switch (appearance) {
+    case ZBAppearance::dark:
+        return darkPalette();
+    default:
+        return lightPalette();
+    }
+}
+
+inline TextStyles textStyles(const LookPalette& colours)
+{
+    const auto colour = [&colours](const char* role) { return colours.value(QLatin1String(role)); };
+    return {
+        { QStringLiteral("title"), TextStyle(16, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("name"), TextStyle(14, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("subtitle"), TextStyle(12, QFont::Normal, colour("primaryText")) },
+        { QStringLiteral("likes"), TextStyle(14, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("caption"), TextStyle(14, QFont::Normal, colour("primaryText")) },
+        { QStringLiteral("date"), TextStyle(12, QFont::Normal, colour("secondaryText")) },
+        { QStringLiteral("commentText"), TextStyle(14, QFont::Normal, colour("primaryText")) },
+        { QStringLiteral("commentMeta"), TextStyle(12, QFont::Normal, colour("secondaryText")) },
+        { QStringLiteral("commentAction"), TextStyle(12, QFont::DemiBold, colour("secondaryText")) },
+    };
+}
+
+inline LookStyle style(ZBAppearance appearance)
+{
+    const LookPalette colours = palette(appearance);
+    return { textStyles(colours), colours };
 }
 
 } // namespace instagramLook

@@ -10,13 +10,13 @@
 ZBCellCommentInsta::ZBCellCommentInsta(QWidget* parent)
     : ZBCellComment(parent)
 {
-    setUpLayout<Ui::ZBCellCommentInsta>(instagramLook::style());
+    setUpLayout<Ui::ZBCellCommentInsta>(instagramLook::style(ZBAppearance::light), ZBAppearance::light);
 }
 
 void ZBCellCommentInsta::fillComment()
 {
     ZBCellComment::fillComment();
-    prefixMessageWithName(nameRules::handle(authorName()), instagramLook::handle());
+    prefixMessageWithName(nameRules::handle(authorName()), instagramLook::handleFont());
     showRelativeDate();
     if (!labelLikes)
         return;

@@ -22,7 +22,12 @@ ZBFakeInstagramVC::ZBFakeInstagramVC(QObject* parent)
 
 void ZBFakeInstagramVC::loadView(platform::View* view)
 {
-    setUpLayout<Ui::ZBFakeInstagramVC>(view, style());
+    setUpLayout<Ui::ZBFakeInstagramVC>(view);
+}
+
+LookStyle ZBFakeInstagramVC::lookStyle(ZBAppearance appearance) const
+{
+    return style(appearance);
 }
 
 void ZBFakeInstagramVC::bindOutlets()
@@ -53,7 +58,7 @@ void ZBFakeInstagramVC::fillScreen()
         const AuthorPtr author = fake->author();
         const QString handle =
             nameRules::handle((author ? author->name() : std::nullopt).value_or(platform::localized("t_no_name")));
-        platform::AttributedString caption(handle, std::nullopt, instagramLook::handle().font());
+        platform::AttributedString caption(handle, std::nullopt, instagramLook::handleFont());
         caption.append(platform::AttributedString(QStringLiteral(" ")));
         caption.append(labelPost->attributedText());
         labelPost->setAttributedText(caption);

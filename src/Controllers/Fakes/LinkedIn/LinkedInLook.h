@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controllers/Fakes/Parts/LookStyle.h"
+#include "Themes/ZBAppearance.h"
 
 #include <QColor>
 
@@ -8,52 +9,70 @@
 // its layout code.
 namespace linkedInLook {
 
-inline const QColor primaryText { 0, 0, 0, 230 };
-inline const QColor secondaryText { 0, 0, 0, 153 };
-inline const QColor blue { 0x0A, 0x66, 0xC2 };
-inline const QColor divider { 0, 0, 0, 31 };
-// Comment bubbles.
-inline const QColor fill { 0xF2, 0xF2, 0xF2 };
-inline const QColor searchFill { 0xED, 0xF3, 0xF8 };
-inline const QColor surface { 255, 255, 255 };
-// The composer's pill.
-inline const QColor outline { 0, 0, 0, 80 };
-
 // The likes row takes this height when the post has likes or shares.
 constexpr double likesRowHeight = 40;
 // Between the comments count and the shares count.
 inline const QString countsSeparator = QStringLiteral(" \u2022  ");
 
-inline LookPalette palette()
+// By day.
+inline LookPalette lightPalette()
 {
     return {
-        { QStringLiteral("primaryText"), primaryText },
-        { QStringLiteral("secondaryText"), secondaryText },
-        { QStringLiteral("accent"), blue },
-        { QStringLiteral("divider"), divider },
-        { QStringLiteral("fill"), fill },
-        { QStringLiteral("searchFill"), searchFill },
-        { QStringLiteral("surface"), surface },
-        { QStringLiteral("outline"), outline },
+        { QStringLiteral("primaryText"), QColor(0, 0, 0, 230) },
+        { QStringLiteral("secondaryText"), QColor(0, 0, 0, 153) },
+        { QStringLiteral("accent"), QColor(0x0A, 0x66, 0xC2) },
+        { QStringLiteral("divider"), QColor(0, 0, 0, 31) },
+        { QStringLiteral("fill"), QColor(0xF2, 0xF2, 0xF2) },
+        { QStringLiteral("searchFill"), QColor(0xED, 0xF3, 0xF8) },
+        { QStringLiteral("surface"), QColor(0xFF, 0xFF, 0xFF) },
+        { QStringLiteral("outline"), QColor(0, 0, 0, 80) },
+        { QStringLiteral("background"), QColor(0xFF, 0xFF, 0xFF) },
     };
 }
 
-inline TextStyles textStyles()
+// By night: white text at the same strengths on the app's blue-black.
+inline LookPalette darkPalette()
 {
     return {
-        { QStringLiteral("search"), TextStyle(14, QFont::Normal, secondaryText) },
-        { QStringLiteral("name"), TextStyle(16, QFont::DemiBold, primaryText) },
-        { QStringLiteral("secondary"), TextStyle(12, QFont::Normal, secondaryText) },
-        { QStringLiteral("follow"), TextStyle(16, QFont::DemiBold, blue) },
-        { QStringLiteral("body"), TextStyle(14, QFont::Normal, primaryText) },
-        { QStringLiteral("count"), TextStyle(12, QFont::Normal, secondaryText) },
-        { QStringLiteral("action"), TextStyle(12, QFont::DemiBold, secondaryText) },
-        { QStringLiteral("sectionTitle"), TextStyle(14, QFont::DemiBold, primaryText) },
-        { QStringLiteral("composer"), TextStyle(14, QFont::Normal, secondaryText) },
-        { QStringLiteral("commentName"), TextStyle(14, QFont::DemiBold, primaryText) },
-        { QStringLiteral("commentMeta"), TextStyle(12, QFont::Normal, secondaryText) },
-        { QStringLiteral("commentText"), TextStyle(14, QFont::Normal, primaryText) },
-        { QStringLiteral("commentAction"), TextStyle(12, QFont::DemiBold, secondaryText) },
+        { QStringLiteral("primaryText"), QColor(255, 255, 255, 230) },
+        { QStringLiteral("secondaryText"), QColor(255, 255, 255, 153) },
+        { QStringLiteral("accent"), QColor(0x71, 0xB7, 0xFB) },
+        { QStringLiteral("divider"), QColor(255, 255, 255, 38) },
+        { QStringLiteral("fill"), QColor(0x38, 0x43, 0x4F) },
+        { QStringLiteral("searchFill"), QColor(0x38, 0x43, 0x4F) },
+        { QStringLiteral("surface"), QColor(0x1B, 0x1F, 0x23) },
+        { QStringLiteral("outline"), QColor(255, 255, 255, 80) },
+        { QStringLiteral("background"), QColor(0x1B, 0x1F, 0x23) },
+    };
+}
+
+inline LookPalette palette(ZBAppearance appearance)
+{
+    switch (appearance) {
+    case ZBAppearance::dark:
+        return darkPalette();
+    default:
+        return lightPalette();
+    }
+}
+
+inline TextStyles textStyles(const LookPalette& colours)
+{
+    const auto colour = [&colours](const char* role) { return colours.value(QLatin1String(role)); };
+    return {
+        { QStringLiteral("search"), TextStyle(14, QFont::Normal, colour("secondaryText")) },
+        { QStringLiteral("name"), TextStyle(16, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("secondary"), TextStyle(12, QFont::Normal, colour("secondaryText")) },
+        { QStringLiteral("follow"), TextStyle(16, QFont::DemiBold, colour("accent")) },
+        { QStringLiteral("body"), TextStyle(14, QFont::Normal, colour("primaryText")) },
+        { QStringLiteral("count"), TextStyle(12, QFont::Normal, colour("secondaryText")) },
+        { QStringLiteral("action"), TextStyle(12, QFont::DemiBold, colour("secondaryText")) },
+        { QStringLiteral("sectionTitle"), TextStyle(14, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("composer"), TextStyle(14, QFont::Normal, colour("secondaryText")) },
+        { QStringLiteral("commentName"), TextStyle(14, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("commentMeta"), TextStyle(12, QFont::Normal, colour("secondaryText")) },
+        { QStringLiteral("commentText"), TextStyle(14, QFont::Normal, colour("primaryText")) },
+        { QStringLiteral("commentAction"), TextStyle(12, QFont::DemiBold, colour("secondaryText")) },
     };
 }
 
@@ -84,9 +103,10 @@ inline ActionItemStyle actionItem()
     return style;
 }
 
-inline LookStyle style()
+inline LookStyle style(ZBAppearance appearance)
 {
-    LookStyle style(textStyles(), palette());
+    const LookPalette colours = palette(appearance);
+    LookStyle style(textStyles(colours), colours);
     style.composer = composer();
     style.actionItems.insert(QStringLiteral("action"), actionItem());
     return style;

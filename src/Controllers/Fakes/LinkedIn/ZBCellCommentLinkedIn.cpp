@@ -12,7 +12,7 @@ constexpr double bubbleCornerRadius = 10;
 ZBCellCommentLinkedIn::ZBCellCommentLinkedIn(QWidget* parent)
     : ZBCellComment(parent)
 {
-    setUpLayout<Ui::ZBCellCommentLinkedIn>(linkedInLook::style());
+    setUpLayout<Ui::ZBCellCommentLinkedIn>(linkedInLook::style(ZBAppearance::light), ZBAppearance::light);
 }
 
 void ZBCellCommentLinkedIn::awakeFromLayout()

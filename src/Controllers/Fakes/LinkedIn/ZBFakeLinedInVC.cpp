@@ -17,7 +17,12 @@ ZBFakeLinedInVC::ZBFakeLinedInVC(QObject* parent)
 
 void ZBFakeLinedInVC::loadView(platform::View* view)
 {
-    setUpLayout<Ui::ZBFakeLinedInVC>(view, style());
+    setUpLayout<Ui::ZBFakeLinedInVC>(view);
+}
+
+LookStyle ZBFakeLinedInVC::lookStyle(ZBAppearance appearance) const
+{
+    return style(appearance);
 }
 
 void ZBFakeLinedInVC::bindOutlets()

@@ -6,17 +6,24 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
-#include <utility>
-
 namespace {
-// The property a layout names a role in, and the colour property it sets.
-constexpr std::array<std::pair<const char*, const char*>, 4> roleProperties { {
-    { "tintRole", "tintColour" },
-    { "backgroundRole", "backgroundColour" },
-    { "borderRole", "borderColour" },
-    { "colourRole", "colour" },
-} };
+// A layout names a role in "<colour>Role" for the colour property "<colour>Colour"
+// ("tintRole" for "tintColour"); "colourRole" names "colour" itself.
+QByteArray colourPropertyFor(const QByteArray& roleProperty)
+{
+    if (roleProperty == "colourRole")
+        return QByteArrayLiteral("colour");
+    return roleProperty.chopped(4) + "Colour";
+}
+
+QList<QByteArray> roleProperties(const QWidget* widget)
+{
+    QList<QByteArray> roles;
+    for (const QByteArray& name : widget->dynamicPropertyNames())
+        if (name.endsWith("Role") && name.size() > 4)
+            roles << name;
+    return roles;
+}
 
 constexpr const char* keptApartProperty = "lookStyleKeptApart";
 
@@ -38,12 +45,12 @@ void LookStyle::applyTo(QWidget* root) const
         return;
     buildParts(root);
     for (QWidget* widget : styledWidgets(root)) {
-        for (const auto& [roleProperty, colourProperty] : roleProperties) {
-            const QString role = widget->property(roleProperty).toString();
+        for (const QByteArray& roleProperty : roleProperties(widget)) {
+            const QString role = widget->property(roleProperty.constData()).toString();
             if (role.isEmpty())
                 continue;
             if (palette.contains(role))
-                widget->setProperty(colourProperty, palette.value(role));
+                widget->setProperty(colourPropertyFor(roleProperty).constData(), palette.value(role));
             else
                 qWarning("Layout names palette colour \"%s\", which the look does not have", qPrintable(role));
         }
@@ -104,8 +111,8 @@ QStringList LookStyle::unknownNames(QWidget* root) const
             unknown << pill->partStyle();
         if (qobject_cast<ComposerBar*>(widget) && !composer)
             unknown << QStringLiteral("composer");
-        for (const auto& [roleProperty, colourProperty] : roleProperties) {
-            const QString role = widget->property(roleProperty).toString();
+        for (const QByteArray& roleProperty : roleProperties(widget)) {
+            const QString role = widget->property(roleProperty.constData()).toString();
             if (!role.isEmpty() && !palette.contains(role))
                 unknown << role;
         }

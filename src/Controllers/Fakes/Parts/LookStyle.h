@@ -20,9 +20,9 @@ using LookPalette = QHash<QString, QColor>;
 
 // Everything a layout file may name of its look: text styles, palette roles and the
 // records of the shared parts. Labels name a style in "textStyle" and their words in
-// "textKey"; any view names a role for one of its colours in "tintRole",
-// "backgroundRole", "borderRole" or "colourRole", which set "tintColour",
-// "backgroundColour", "borderColour" and "colour"; an action item or a count pill names
+// "textKey"; any view names a role for one of its colour properties in "<colour>Role"
+// ("tintRole" sets "tintColour", "backgroundRole" "backgroundColour", "colourRole"
+// "colour"); an action item or a count pill names
 // its record in "partStyle", and the composer bar takes the look's one composer.
 struct LookStyle
 {

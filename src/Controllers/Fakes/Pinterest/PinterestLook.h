@@ -1,60 +1,78 @@
 #pragma once
 
 #include "Controllers/Fakes/Parts/LookStyle.h"
+#include "Themes/ZBAppearance.h"
 
 #include <QColor>
 
 // The Pinterest pin page (dark) and its comments.
 namespace pinterestLook {
 
-inline const QColor white { 255, 255, 255 };
-inline const QColor subtle { 0xA5, 0xA5, 0xA5 };
-// The pin's card and the feedback row.
-inline const QColor surface { 0x1F, 0x1F, 0x1F };
-// Buttons on the card: follow, visit.
-inline const QColor control { 0x33, 0x33, 0x33 };
-// The composer's pill.
-inline const QColor fill { 0x2B, 0x2B, 0x2B };
-// The Save button.
-inline const QColor accent { 0xE6, 0x00, 0x23 };
-// The round back button over the picture.
-inline const QColor scrim { 0, 0, 0, 110 };
-
 constexpr double cardCornerRadius = 24;
 
-// The author's name in front of a comment.
-inline TextStyle commentName()
+// The author's name in front of a comment, in the colour of the text.
+inline QFont commentNameFont()
 {
-    return TextStyle(15, QFont::DemiBold, white, 0);
+    return TextStyle(15, QFont::DemiBold, QColor(), 0).font();
 }
 
-inline LookPalette palette()
+// As the app draws it by default: black, with grey cards and buttons.
+inline LookPalette darkPalette()
 {
     return {
-        { QStringLiteral("primaryText"), white },
-        { QStringLiteral("secondaryText"), subtle },
-        { QStringLiteral("surface"), surface },
-        { QStringLiteral("control"), control },
-        { QStringLiteral("fill"), fill },
-        { QStringLiteral("accent"), accent },
-        { QStringLiteral("scrim"), scrim },
+        { QStringLiteral("primaryText"), QColor(255, 255, 255) },
+        { QStringLiteral("secondaryText"), QColor(0xA5, 0xA5, 0xA5) },
+        { QStringLiteral("surface"), QColor(0x1F, 0x1F, 0x1F) },
+        { QStringLiteral("card"), QColor(0x1F, 0x1F, 0x1F) },
+        { QStringLiteral("control"), QColor(0x33, 0x33, 0x33) },
+        { QStringLiteral("fill"), QColor(0x2B, 0x2B, 0x2B) },
+        { QStringLiteral("accent"), QColor(0xE6, 0x00, 0x23) },
+        { QStringLiteral("scrim"), QColor(0, 0, 0, 110) },
+        { QStringLiteral("background"), QColor(0x00, 0x00, 0x00) },
     };
 }
 
-inline TextStyles textStyles()
+// By day: white, with light grey cards and buttons.
+inline LookPalette lightPalette()
 {
     return {
-        { QStringLiteral("count"), TextStyle(14, QFont::DemiBold, white) },
-        { QStringLiteral("button"), TextStyle(16, QFont::DemiBold, white) },
-        { QStringLiteral("name"), TextStyle(16, QFont::DemiBold, white) },
-        { QStringLiteral("subtle"), TextStyle(13, QFont::Normal, subtle) },
-        { QStringLiteral("title"), TextStyle(24, QFont::DemiBold, white) },
-        { QStringLiteral("body"), TextStyle(15, QFont::Normal, white) },
-        { QStringLiteral("section"), TextStyle(18, QFont::DemiBold, white) },
-        { QStringLiteral("composer"), TextStyle(15, QFont::Normal, subtle) },
-        { QStringLiteral("commentText"), TextStyle(14, QFont::Normal, white) },
-        { QStringLiteral("commentMeta"), TextStyle(12, QFont::Normal, subtle) },
-        { QStringLiteral("commentAction"), TextStyle(12, QFont::DemiBold, subtle) },
+        { QStringLiteral("primaryText"), QColor(0x11, 0x11, 0x11) },
+        { QStringLiteral("secondaryText"), QColor(0x76, 0x76, 0x76) },
+        { QStringLiteral("surface"), QColor(0xFF, 0xFF, 0xFF) },
+        { QStringLiteral("card"), QColor(0xF1, 0xF1, 0xF1) },
+        { QStringLiteral("control"), QColor(0xE9, 0xE9, 0xE9) },
+        { QStringLiteral("fill"), QColor(0xE9, 0xE9, 0xE9) },
+        { QStringLiteral("accent"), QColor(0xE6, 0x00, 0x23) },
+        { QStringLiteral("scrim"), QColor(0, 0, 0, 110) },
+        { QStringLiteral("background"), QColor(0xFF, 0xFF, 0xFF) },
+    };
+}
+
+inline LookPalette palette(ZBAppearance appearance)
+{
+    switch (appearance) {
+    case ZBAppearance::light:
+        return lightPalette();
+    default:
+        return darkPalette();
+    }
+}
+
+inline TextStyles textStyles(const LookPalette& colours)
+{
+    const auto colour = [&colours](const char* role) { return colours.value(QLatin1String(role)); };
+    return {
+        { QStringLiteral("count"), TextStyle(14, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("button"), TextStyle(16, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("name"), TextStyle(16, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("subtle"), TextStyle(13, QFont::Normal, colour("secondaryText")) },
+        { QStringLiteral("title"), TextStyle(24, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("body"), TextStyle(15, QFont::Normal, colour("primaryText")) },
+        { QStringLiteral("section"), TextStyle(18, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("composer"), TextStyle(15, QFont::Normal, colour("secondaryText")) },
+        { QStringLiteral("commentText"), TextStyle(14, QFont::Normal, colour("primaryText")) },
+        { QStringLiteral("commentMeta"), TextStyle(12, QFont::Normal, colour("secondaryText")) },
+        { QStringLiteral("commentAction"), TextStyle(12, QFont::DemiBold, colour("secondaryText")) },
     };
 }
 
@@ -73,9 +91,10 @@ inline ComposerStyle composer()
     return style;
 }
 
-inline LookStyle style()
+inline LookStyle style(ZBAppearance appearance)
 {
-    LookStyle style(textStyles(), palette());
+    const LookPalette colours = palette(appearance);
+    LookStyle style(textStyles(colours), colours);
     style.composer = composer();
     return style;
 }

@@ -9,7 +9,7 @@
 ZBCellCommentPinterest::ZBCellCommentPinterest(QWidget* parent)
     : ZBCellComment(parent)
 {
-    setUpLayout<Ui::ZBCellCommentPinterest>(pinterestLook::style());
+    setUpLayout<Ui::ZBCellCommentPinterest>(pinterestLook::style(ZBAppearance::dark), ZBAppearance::dark);
 }
 
 void ZBCellCommentPinterest::awakeFromLayout()
@@ -26,7 +26,7 @@ void ZBCellCommentPinterest::awakeFromLayout()
 void ZBCellCommentPinterest::fillComment()
 {
     ZBCellComment::fillComment();
-    prefixMessageWithName(authorName(), pinterestLook::commentName());
+    prefixMessageWithName(authorName(), pinterestLook::commentNameFont());
     const bool liked = comment && comment->likes() != 0;
     if (imageViewLikes)
         imageViewLikes->setVisible(liked);

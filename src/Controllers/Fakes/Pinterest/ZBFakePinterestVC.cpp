@@ -17,7 +17,12 @@ ZBFakePinterestVC::ZBFakePinterestVC(QObject* parent)
 
 void ZBFakePinterestVC::loadView(platform::View* view)
 {
-    setUpLayout<Ui::ZBFakePinterestVC>(view, style());
+    setUpLayout<Ui::ZBFakePinterestVC>(view);
+}
+
+LookStyle ZBFakePinterestVC::lookStyle(ZBAppearance appearance) const
+{
+    return style(appearance);
 }
 
 void ZBFakePinterestVC::bindOutlets()
@@ -34,17 +39,22 @@ void ZBFakePinterestVC::bindOutlets()
     bindConstraint(constraintTopShadowHeight, "constraintTopShadowHeight");
 }
 
+void ZBFakePinterestVC::applyLookColours(const LookPalette& colours)
+{
+    ZBFakeVC::applyLookColours(colours);
+    // The author and the comments lie on the pin's card, not on cards of their own.
+    if (viewAuthorContainer)
+        viewAuthorContainer->setBackgroundColour(Qt::transparent);
+    if (tableView)
+        tableView->setBackgroundColour(Qt::transparent);
+}
+
 void ZBFakePinterestVC::viewDidLoad()
 {
     ZBFakeVC::viewDidLoad();
     registerCommentCell<ZBCellCommentPinterest>();
-    view()->setBackgroundColour(Qt::black);
-    if (viewAuthorContainer)
-        viewAuthorContainer->setBackgroundColour(Qt::transparent);
-    if (tableView) {
-        tableView->setBackgroundColour(Qt::transparent);
+    if (tableView)
         tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    }
     const int top = keyWindowTopInset();
     if (constraintTopShadowTop)
         constraintTopShadowTop->setConstant(-top);

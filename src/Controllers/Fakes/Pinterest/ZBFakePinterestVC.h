@@ -32,6 +32,8 @@ public:
 
 protected:
     void loadView(platform::View* view) override;
+    LookStyle lookStyle(ZBAppearance appearance) const override;
+    void applyLookColours(const LookPalette& colours) override;
     void bindOutlets() override;
     void viewDidLoad() override;
 };

@@ -2,32 +2,13 @@
 
 #include "Controllers/Fakes/Parts/LookStyle.h"
 #include "Platform/UI/Core/LayerEffect.h"
+#include "Themes/ZBAppearance.h"
 
 #include <QColor>
 
 // The TikTok post and comments screens: colours, type and the fixed values of their
 // layout code.
 namespace tikTokLook {
-
-inline const QColor white { 255, 255, 255 };
-inline const QColor whiteSecondary { 255, 255, 255, 191 };
-inline const QColor whiteDim { 255, 255, 255, 153 };
-inline const QColor commentGrey { 255, 255, 255, 140 };
-inline const QColor red { 0xFE, 0x2C, 0x55 };
-inline const QColor tertiaryText { 255, 255, 255, 128 };
-inline const QColor sheetTitle { 255, 255, 255, 230 };
-// The tab bar's icons of the tabs not shown.
-inline const QColor tabInactive { 255, 255, 255, 160 };
-inline const QColor tabBar { 0, 0, 0 };
-// The comments sheet and its composer.
-inline const QColor sheet { 0x12, 0x12, 0x12 };
-inline const QColor fill { 0x2F, 0x2F, 0x2F };
-inline const QColor divider { 255, 255, 255, 20 };
-// The creator's mark beside a comment's name.
-inline const QColor creatorFill { 0xFE, 0x2C, 0x55, 38 };
-// The sound disc and the video's progress line.
-inline const QColor disc { 0x2A, 0x2A, 0x2A };
-inline const QColor progress { 255, 255, 255, 70 };
 
 // Text and icons over the picture keep a soft shadow, so they read on any picture.
 inline const platform::LayerShadow overlayShadow { QColor(0, 0, 0), 0.45, 2.0, QPointF(0, 1), true };
@@ -38,43 +19,83 @@ inline const QString soundPrefix = QStringLiteral("original sound - ");
 inline const QString datePrefix = QStringLiteral("\u2022 ");
 constexpr int captionLines = 2;
 
-inline LookPalette palette()
+// As the app draws it: the video's screen is always dark, and so is its comments sheet by default.
+inline LookPalette darkPalette()
 {
     return {
-        { QStringLiteral("primaryText"), white },
-        { QStringLiteral("secondaryText"), whiteSecondary },
-        { QStringLiteral("tertiaryText"), tertiaryText },
-        { QStringLiteral("tabInactive"), tabInactive },
-        { QStringLiteral("tabBar"), tabBar },
-        { QStringLiteral("sheet"), sheet },
-        { QStringLiteral("fill"), fill },
-        { QStringLiteral("divider"), divider },
-        { QStringLiteral("creatorFill"), creatorFill },
-        { QStringLiteral("disc"), disc },
-        { QStringLiteral("progress"), progress },
+        { QStringLiteral("primaryText"), QColor(255, 255, 255) },
+        { QStringLiteral("secondaryText"), QColor(255, 255, 255, 191) },
+        { QStringLiteral("tertiaryText"), QColor(255, 255, 255, 128) },
+        { QStringLiteral("dimText"), QColor(255, 255, 255, 153) },
+        { QStringLiteral("commentNameText"), QColor(255, 255, 255, 140) },
+        { QStringLiteral("sheetTitle"), QColor(255, 255, 255, 230) },
+        { QStringLiteral("accent"), QColor(0xFE, 0x2C, 0x55) },
+        { QStringLiteral("tabInactive"), QColor(255, 255, 255, 160) },
+        { QStringLiteral("tabBar"), QColor(0x00, 0x00, 0x00) },
+        { QStringLiteral("sheet"), QColor(0x12, 0x12, 0x12) },
+        { QStringLiteral("fill"), QColor(0x2F, 0x2F, 0x2F) },
+        { QStringLiteral("divider"), QColor(255, 255, 255, 20) },
+        { QStringLiteral("creatorFill"), QColor(0xFE, 0x2C, 0x55, 38) },
+        { QStringLiteral("disc"), QColor(0x2A, 0x2A, 0x2A) },
+        { QStringLiteral("progress"), QColor(255, 255, 255, 70) },
+        { QStringLiteral("background"), QColor(0x00, 0x00, 0x00) },
     };
 }
 
-inline TextStyles textStyles()
+// The comments sheet by day: white over the video, which stays as it is.
+inline LookPalette lightPalette()
 {
     return {
-        { QStringLiteral("topTab"), TextStyle(17, QFont::Bold, white) },
-        { QStringLiteral("topTabDim"), TextStyle(17, QFont::DemiBold, whiteDim) },
-        { QStringLiteral("name"), TextStyle(17, QFont::Bold, white) },
-        { QStringLiteral("date"), TextStyle(14, QFont::Normal, whiteSecondary) },
-        { QStringLiteral("caption"), TextStyle(15, QFont::Normal, white) },
-        { QStringLiteral("sound"), TextStyle(14, QFont::Normal, white) },
-        { QStringLiteral("count"), TextStyle(13, QFont::DemiBold, white) },
-        { QStringLiteral("tab"), TextStyle(10, QFont::DemiBold, white) },
-        { QStringLiteral("tabDim"), TextStyle(10, QFont::DemiBold, whiteDim) },
-        { QStringLiteral("sheetTitle"), TextStyle(14, QFont::DemiBold, sheetTitle) },
-        { QStringLiteral("commentName"), TextStyle(13, QFont::DemiBold, commentGrey) },
-        { QStringLiteral("commentText"), TextStyle(15, QFont::Normal, white) },
-        { QStringLiteral("commentMeta"), TextStyle(13, QFont::Normal, tertiaryText) },
-        { QStringLiteral("commentAction"), TextStyle(13, QFont::DemiBold, tertiaryText) },
-        { QStringLiteral("creator"), TextStyle(11, QFont::DemiBold, red) },
-        { QStringLiteral("composer"), TextStyle(15, QFont::Normal, tertiaryText) },
-        { QStringLiteral("emoji"), TextStyle(24, QFont::Normal, white) },
+        { QStringLiteral("primaryText"), QColor(0x16, 0x18, 0x23) },
+        { QStringLiteral("secondaryText"), QColor(22, 24, 35, 191) },
+        { QStringLiteral("tertiaryText"), QColor(22, 24, 35, 128) },
+        { QStringLiteral("dimText"), QColor(22, 24, 35, 153) },
+        { QStringLiteral("commentNameText"), QColor(22, 24, 35, 140) },
+        { QStringLiteral("sheetTitle"), QColor(0x16, 0x18, 0x23) },
+        { QStringLiteral("accent"), QColor(0xFE, 0x2C, 0x55) },
+        { QStringLiteral("tabInactive"), QColor(255, 255, 255, 160) },
+        { QStringLiteral("tabBar"), QColor(0x00, 0x00, 0x00) },
+        { QStringLiteral("sheet"), QColor(0xFF, 0xFF, 0xFF) },
+        { QStringLiteral("fill"), QColor(0xF1, 0xF1, 0xF2) },
+        { QStringLiteral("divider"), QColor(22, 24, 35, 31) },
+        { QStringLiteral("creatorFill"), QColor(0xFE, 0x2C, 0x55, 38) },
+        { QStringLiteral("disc"), QColor(0x2A, 0x2A, 0x2A) },
+        { QStringLiteral("progress"), QColor(255, 255, 255, 70) },
+        { QStringLiteral("background"), QColor(0x00, 0x00, 0x00) },
+    };
+}
+
+inline LookPalette palette(ZBAppearance appearance)
+{
+    switch (appearance) {
+    case ZBAppearance::light:
+        return lightPalette();
+    default:
+        return darkPalette();
+    }
+}
+
+inline TextStyles textStyles(const LookPalette& colours)
+{
+    const auto colour = [&colours](const char* role) { return colours.value(QLatin1String(role)); };
+    return {
+        { QStringLiteral("topTab"), TextStyle(17, QFont::Bold, colour("primaryText")) },
+        { QStringLiteral("topTabDim"), TextStyle(17, QFont::DemiBold, colour("dimText")) },
+        { QStringLiteral("name"), TextStyle(17, QFont::Bold, colour("primaryText")) },
+        { QStringLiteral("date"), TextStyle(14, QFont::Normal, colour("secondaryText")) },
+        { QStringLiteral("caption"), TextStyle(15, QFont::Normal, colour("primaryText")) },
+        { QStringLiteral("sound"), TextStyle(14, QFont::Normal, colour("primaryText")) },
+        { QStringLiteral("count"), TextStyle(13, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("tab"), TextStyle(10, QFont::DemiBold, colour("primaryText")) },
+        { QStringLiteral("tabDim"), TextStyle(10, QFont::DemiBold, colour("dimText")) },
+        { QStringLiteral("sheetTitle"), TextStyle(14, QFont::DemiBold, colour("sheetTitle")) },
+        { QStringLiteral("commentName"), TextStyle(13, QFont::DemiBold, colour("commentNameText")) },
+        { QStringLiteral("commentText"), TextStyle(15, QFont::Normal, colour("primaryText")) },
+        { QStringLiteral("commentMeta"), TextStyle(13, QFont::Normal, colour("tertiaryText")) },
+        { QStringLiteral("commentAction"), TextStyle(13, QFont::DemiBold, colour("tertiaryText")) },
+        { QStringLiteral("creator"), TextStyle(11, QFont::DemiBold, colour("accent")) },
+        { QStringLiteral("composer"), TextStyle(15, QFont::Normal, colour("tertiaryText")) },
+        { QStringLiteral("emoji"), TextStyle(24, QFont::Normal, colour("primaryText")) },
     };
 }
 
@@ -107,9 +128,10 @@ inline ActionItemStyle sideItem()
     return style;
 }
 
-inline LookStyle style()
+inline LookStyle style(ZBAppearance appearance)
 {
-    LookStyle style(textStyles(), palette());
+    const LookPalette colours = palette(appearance);
+    LookStyle style(textStyles(colours), colours);
     style.composer = composer();
     style.actionItems.insert(QStringLiteral("side"), sideItem());
     return style;

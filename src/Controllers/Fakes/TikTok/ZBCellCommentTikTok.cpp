@@ -14,7 +14,7 @@
 ZBCellCommentTikTok::ZBCellCommentTikTok(QWidget* parent)
     : ZBCellComment(parent)
 {
-    setUpLayout<Ui::ZBCellCommentTikTok>(tikTokLook::style());
+    setUpLayout<Ui::ZBCellCommentTikTok>(tikTokLook::style(ZBAppearance::dark), ZBAppearance::dark);
 }
 
 void ZBCellCommentTikTok::awakeFromLayout()

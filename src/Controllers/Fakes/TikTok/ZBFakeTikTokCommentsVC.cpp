@@ -17,7 +17,12 @@ ZBFakeTikTokCommentsVC::ZBFakeTikTokCommentsVC(QObject* parent)
 
 void ZBFakeTikTokCommentsVC::loadView(platform::View* view)
 {
-    setUpLayout<Ui::ZBFakeTikTokCommentsVC>(view, style());
+    setUpLayout<Ui::ZBFakeTikTokCommentsVC>(view);
+}
+
+LookStyle ZBFakeTikTokCommentsVC::lookStyle(ZBAppearance appearance) const
+{
+    return style(appearance);
 }
 
 void ZBFakeTikTokCommentsVC::bindOutlets()
@@ -27,15 +32,20 @@ void ZBFakeTikTokCommentsVC::bindOutlets()
     bindConstraint(constraintImageViewTop, "constraintImageViewTop");
 }
 
+void ZBFakeTikTokCommentsVC::applyLookColours(const LookPalette& colours)
+{
+    ZBFakeVC::applyLookColours(colours);
+    // The comments lie on the sheet.
+    if (tableView)
+        tableView->setBackgroundColour(Qt::transparent);
+}
+
 void ZBFakeTikTokCommentsVC::viewDidLoad()
 {
     ZBFakeVC::viewDidLoad();
-    view()->setBackgroundColour(Qt::black);
     registerCommentCell<ZBCellCommentTikTok>();
-    if (tableView) {
-        tableView->setBackgroundColour(Qt::transparent);
+    if (tableView)
         tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    }
     if (imageViewPost)
         imageViewPost->setContentMode(platform::ImageView::ContentMode::ScaleAspectFill);
     if (constraintImageViewTop)

@@ -22,7 +22,12 @@ void ZBFakeTikTokVC::loadView(platform::View* view)
     // The post fills the screen: no scroll view, so not the shared set-up.
     Ui::ZBFakeTikTokVC layout;
     layout.setupUi(view);
-    style().applyTo(view);
+    adoptLookStyle(view);
+}
+
+LookStyle ZBFakeTikTokVC::lookStyle(ZBAppearance appearance) const
+{
+    return style(appearance);
 }
 
 void ZBFakeTikTokVC::bindOutlets()
@@ -39,7 +44,6 @@ void ZBFakeTikTokVC::bindOutlets()
 void ZBFakeTikTokVC::viewDidLoad()
 {
     ZBFakeVC::viewDidLoad();
-    view()->setBackgroundColour(Qt::black);
     if (constraintImageViewTop)
         constraintImageViewTop->setConstant(keyWindowTopInset());
     if (labelPost) {

@@ -31,6 +31,7 @@ public:
 
 protected:
     void loadView(platform::View* view) override;
+    LookStyle lookStyle(ZBAppearance appearance) const override;
     void bindOutlets() override;
     void viewDidLoad() override;
 };

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "Controllers/Fakes/Parts/LookStyle.h"
+#include "Themes/ZBAppearance.h"
 
 #include <QColor>
 
 // The Twitter post screen and its replies: colours, type and the fixed values of its
 // layout code. Its own font is narrower than Inter, so its type is tracked tighter.
 namespace twitterLook {
-
-inline const QColor primaryText { 0x0F, 0x14, 0x19 };
-inline const QColor secondaryText { 0x53, 0x64, 0x71 };
-inline const QColor border { 0xEF, 0xF3, 0xF4 };
-inline const QColor blue { 0x1D, 0x9B, 0xF0 };
-inline const QColor surface { 255, 255, 255 };
 
 constexpr double pictureCornerRadius = 20;
 // The date line moves down to make room for the line under a picture.
@@ -27,34 +22,78 @@ inline TextStyle chirp(double size, QFont::Weight weight, const QColor& colour)
     return TextStyle(size, weight, colour, tightening * size);
 }
 
-inline LookPalette palette()
+// By day.
+inline LookPalette lightPalette()
 {
     return {
-        { QStringLiteral("primaryText"), primaryText },
-        { QStringLiteral("secondaryText"), secondaryText },
-        { QStringLiteral("divider"), border },
-        { QStringLiteral("accent"), blue },
-        { QStringLiteral("surface"), surface },
+        { QStringLiteral("primaryText"), QColor(0x0F, 0x14, 0x19) },
+        { QStringLiteral("secondaryText"), QColor(0x53, 0x64, 0x71) },
+        { QStringLiteral("divider"), QColor(0xEF, 0xF3, 0xF4) },
+        { QStringLiteral("accent"), QColor(0x1D, 0x9B, 0xF0) },
+        { QStringLiteral("surface"), QColor(0xFF, 0xFF, 0xFF) },
+        { QStringLiteral("background"), QColor(0xFF, 0xFF, 0xFF) },
+        { QStringLiteral("summaryCount"), QColor(16, 20, 24) },
     };
 }
 
-// The counts of the summary line, set in the line's own words.
-inline TextStyle summaryCount()
-{
-    return TextStyle(15, QFont::DemiBold, QColor(16, 20, 24), 0);
-}
-
-inline TextStyles textStyles()
+// Dim: the dark blue of the first night theme.
+inline LookPalette dimPalette()
 {
     return {
-        { QStringLiteral("title"), chirp(17, QFont::Bold, primaryText) },
-        { QStringLiteral("name"), chirp(15, QFont::Bold, primaryText) },
-        { QStringLiteral("secondary"), chirp(15, QFont::Normal, secondaryText) },
-        { QStringLiteral("link"), chirp(15, QFont::Normal, blue) },
-        { QStringLiteral("body"), chirp(17, QFont::Normal, primaryText) },
-        { QStringLiteral("replyText"), chirp(15, QFont::Normal, primaryText) },
-        { QStringLiteral("cellCount"), chirp(13, QFont::Normal, secondaryText) },
-        { QStringLiteral("composer"), chirp(15, QFont::Normal, secondaryText) },
+        { QStringLiteral("primaryText"), QColor(0xF7, 0xF9, 0xF9) },
+        { QStringLiteral("secondaryText"), QColor(0x8B, 0x98, 0xA5) },
+        { QStringLiteral("divider"), QColor(0x38, 0x44, 0x4D) },
+        { QStringLiteral("accent"), QColor(0x1D, 0x9B, 0xF0) },
+        { QStringLiteral("surface"), QColor(0x15, 0x20, 0x2B) },
+        { QStringLiteral("background"), QColor(0x15, 0x20, 0x2B) },
+        { QStringLiteral("summaryCount"), QColor(0xF7, 0xF9, 0xF9) },
+    };
+}
+
+// Lights out: black.
+inline LookPalette lightsOutPalette()
+{
+    return {
+        { QStringLiteral("primaryText"), QColor(0xE7, 0xE9, 0xEA) },
+        { QStringLiteral("secondaryText"), QColor(0x71, 0x76, 0x7B) },
+        { QStringLiteral("divider"), QColor(0x2F, 0x33, 0x36) },
+        { QStringLiteral("accent"), QColor(0x1D, 0x9B, 0xF0) },
+        { QStringLiteral("surface"), QColor(0x00, 0x00, 0x00) },
+        { QStringLiteral("background"), QColor(0x00, 0x00, 0x00) },
+        { QStringLiteral("summaryCount"), QColor(0xE7, 0xE9, 0xEA) },
+    };
+}
+
+inline LookPalette palette(ZBAppearance appearance)
+{
+    switch (appearance) {
+    case ZBAppearance::dim:
+        return dimPalette();
+    case ZBAppearance::lightsOut:
+        return lightsOutPalette();
+    default:
+        return lightPalette();
+    }
+}
+
+// The counts of the summary line, set in the line's own words.
+inline TextStyle summaryCount(const LookPalette& colours)
+{
+    return TextStyle(15, QFont::DemiBold, colours.value(QStringLiteral("summaryCount")), 0);
+}
+
+inline TextStyles textStyles(const LookPalette& colours)
+{
+    const auto colour = [&colours](const char* role) { return colours.value(QLatin1String(role)); };
+    return {
+        { QStringLiteral("title"), chirp(17, QFont::Bold, colour("primaryText")) },
+        { QStringLiteral("name"), chirp(15, QFont::Bold, colour("primaryText")) },
+        { QStringLiteral("secondary"), chirp(15, QFont::Normal, colour("secondaryText")) },
+        { QStringLiteral("link"), chirp(15, QFont::Normal, colour("accent")) },
+        { QStringLiteral("body"), chirp(17, QFont::Normal, colour("primaryText")) },
+        { QStringLiteral("replyText"), chirp(15, QFont::Normal, colour("primaryText")) },
+        { QStringLiteral("cellCount"), chirp(13, QFont::Normal, colour("secondaryText")) },
+        { QStringLiteral("composer"), chirp(15, QFont::Normal, colour("secondaryText")) },
     };
 }
 
@@ -92,9 +131,10 @@ inline ActionItemStyle replyItem()
     return style;
 }
 
-inline LookStyle style()
+inline LookStyle style(ZBAppearance appearance)
 {
-    LookStyle style(textStyles(), palette());
+    const LookPalette colours = palette(appearance);
+    LookStyle style(textStyles(colours), colours);
     style.composer = composer();
     style.actionItems.insert(QStringLiteral("action"), actionItem());
     style.actionItems.insert(QStringLiteral("cellAction"), replyItem());

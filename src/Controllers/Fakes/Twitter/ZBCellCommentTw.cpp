@@ -12,7 +12,7 @@
 ZBCellCommentTw::ZBCellCommentTw(QWidget* parent)
     : ZBCellComment(parent)
 {
-    setUpLayout<Ui::ZBCellCommentTw>(twitterLook::style());
+    setUpLayout<Ui::ZBCellCommentTw>(twitterLook::style(ZBAppearance::light), ZBAppearance::light);
 }
 
 void ZBCellCommentTw::awakeFromLayout()

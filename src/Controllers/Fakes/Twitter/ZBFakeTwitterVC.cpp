@@ -15,14 +15,14 @@ using namespace twitterLook;
 
 namespace {
 // One part of the summary: the localised format with its count styled in place.
-platform::AttributedString summaryPart(const char* key, const QString& count)
+platform::AttributedString summaryPart(const char* key, const QString& count, const TextStyle& countStyle)
 {
     const QString format = platform::localized(key);
     const qsizetype slot = format.indexOf(QStringLiteral("%1"));
     if (slot < 0)
         return platform::AttributedString(format);
     platform::AttributedString part(format.left(slot));
-    part.append(platform::AttributedString(count, summaryCount().colour(), summaryCount().font()));
+    part.append(platform::AttributedString(count, countStyle.colour(), countStyle.font()));
     part.append(platform::AttributedString(format.mid(slot + 2)));
     return part;
 }
@@ -35,7 +35,12 @@ ZBFakeTwitterVC::ZBFakeTwitterVC(QObject* parent)
 
 void ZBFakeTwitterVC::loadView(platform::View* view)
 {
-    setUpLayout<Ui::ZBFakeTwitterVC>(view, style());
+    setUpLayout<Ui::ZBFakeTwitterVC>(view);
+}
+
+LookStyle ZBFakeTwitterVC::lookStyle(ZBAppearance appearance) const
+{
+    return style(appearance);
 }
 
 void ZBFakeTwitterVC::bindOutlets()
@@ -47,25 +52,31 @@ void ZBFakeTwitterVC::bindOutlets()
     bindConstraint(constraintLabelDateTop, "constraintLabelDateTop");
 }
 
+void ZBFakeTwitterVC::applyLookColours(const LookPalette& colours)
+{
+    ZBFakeVC::applyLookColours(colours);
+    if (tableView)
+        tableView->setSeparatorColour(colours.value(QStringLiteral("divider")));
+}
+
 void ZBFakeTwitterVC::viewDidLoad()
 {
     ZBFakeVC::viewDidLoad();
     registerCommentCell<ZBCellCommentTw>();
-    if (tableView) {
-        tableView->setSeparatorColour(border);
+    if (tableView)
         tableView->setSeparatorInset(QMargins());
-    }
     if (labelTweet)
         labelTweet->setText(platform::localized("t_tweet"));
 }
 
-platform::AttributedString ZBFakeTwitterVC::summary(qint32 shares, qint32 quotes, qint32 likes)
+platform::AttributedString ZBFakeTwitterVC::summary(qint32 shares, qint32 quotes, qint32 likes, ZBAppearance appearance)
 {
-    platform::AttributedString line = summaryPart("t_retweets", abbreviatedText(shares));
+    const TextStyle countStyle = summaryCount(palette(appearance));
+    platform::AttributedString line = summaryPart("t_retweets", abbreviatedText(shares), countStyle);
     line.append(platform::AttributedString(summaryGap));
-    line.append(summaryPart("t_retweets_quote", abbreviatedText(quotes)));
+    line.append(summaryPart("t_retweets_quote", abbreviatedText(quotes), countStyle));
     line.append(platform::AttributedString(summaryGap));
-    line.append(summaryPart("t_likes_tw", abbreviatedText(likes)));
+    line.append(summaryPart("t_likes_tw", abbreviatedText(likes), countStyle));
     return line;
 }
 
@@ -81,7 +92,7 @@ void ZBFakeTwitterVC::fillScreen()
     if (labelPostDate)
         labelPostDate->setText(tweetDateText(momentOf(fake->timestampDate())));
     if (labelSummary)
-        labelSummary->setAttributedText(summary(fake->sharesCount(), fake->commentsCount(), fake->likes()));
+        labelSummary->setAttributedText(summary(fake->sharesCount(), fake->commentsCount(), fake->likes(), appearance()));
     if (labelImageViews)
         labelImageViews->setText(platform::localized("t_tw_views"));
     const bool hasPicture = imageViewPost && !imageViewPost->image().isNull();

@@ -21,10 +21,13 @@ public:
                                          const platform::IndexPath& indexPath) override;
 
     // "5 Reposts    2 Quotes    12 Likes", each count styled where it stands.
-    static platform::AttributedString summary(qint32 shares, qint32 quotes, qint32 likes);
+    static platform::AttributedString summary(qint32 shares, qint32 quotes, qint32 likes,
+                                              ZBAppearance appearance = ZBAppearance::light);
 
 protected:
     void loadView(platform::View* view) override;
+    LookStyle lookStyle(ZBAppearance appearance) const override;
+    void applyLookColours(const LookPalette& colours) override;
     void bindOutlets() override;
     void viewDidLoad() override;
 };
