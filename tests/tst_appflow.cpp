@@ -20,6 +20,7 @@
 #include "Platform/UI/Screens/NavigationController.h"
 #include "Platform/UI/Sheets/AlertController.h"
 #include "Platform/UI/Sheets/ReviewPromptController.h"
+#include "Themes/ZBAppearance.h"
 #include "Themes/ZBColours.h"
 #include "Views/ZBCellBasic.h"
 #include "Views/ZBCellFake.h"
@@ -243,6 +244,33 @@ private Q_SLOTS:
         QVERIFY(fake->fake);
         QCOMPARE(int(fake->fake->themeId()), theme);
         QCOMPARE(Fake::fetchAll(stage.context()).size(), 1);
+    }
+
+    void aNewPostStartsInItsLooksUsualAppearance_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<int>("appearance");
+        QTest::newRow("facebook") << int(ZBTheme::facebook) << int(ZBAppearance::light);
+        QTest::newRow("twitter") << int(ZBTheme::twitter) << int(ZBAppearance::light);
+        QTest::newRow("tikTok") << int(ZBTheme::tikTok) << int(ZBAppearance::dark);
+        QTest::newRow("tikTokAlt") << int(ZBTheme::tikTokAlt) << int(ZBAppearance::dark);
+        QTest::newRow("pinterest") << int(ZBTheme::pinterest) << int(ZBAppearance::dark);
+    }
+
+    // Stored with the post, so that a later change of a look's usual appearance does
+    // not change the posts already made.
+    void aNewPostStartsInItsLooksUsualAppearance()
+    {
+        QFETCH(int, theme);
+        QFETCH(int, appearance);
+        Stage stage;
+        stage.list()->onButtonNew();
+        stage.settle();
+        stage.chooseTheme(*ZBTheme::fromRawValue(theme));
+        QVERIFY(qobject_cast<ZBPostVC*>(stage.top()));
+        const FakePtr post = Fake::fetchAll(stage.context()).value(0);
+        QVERIFY(post);
+        QCOMPARE(int(post->appearance()), appearance);
     }
 
     void tenThousandPostsMakeOnlyAScreenfulOfCells()

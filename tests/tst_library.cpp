@@ -12,8 +12,11 @@
 #include "Model/SwiftSandboxer.h"
 #include "Model/ZBCoreData.h"
 #include "Platform/Store/MemberList.h"
+#include "Themes/ZBBadge.h"
+#include "Themes/ZBTheme.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -152,6 +155,43 @@ int storedCount(const QString& entity)
     return int(ZBCoreData::shared().managedObjectContext()->fetchAll(entity).size());
 }
 
+// The files of a data folder kept in the source tree, copied into the data folder `root`.
+bool copyDataFolder(const QString& from, const QString& root)
+{
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = root + '/' + QDir(from).relativeFilePath(source);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
+
+// Every row of a table of the store, in row order, in the columns it has now.
+QStringList storedRows(const QString& table, QStringList* columns)
+{
+    QStringList rows;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(ZBCoreData::storePath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (columns->isEmpty()) {
+        sqlite3_stmt* names = nullptr;
+        sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?1)", -1, &names, nullptr);
+        sqlite3_bind_text(names, 1, table.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(names) == SQLITE_ROW)
+            columns->append('"' + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(names, 0))) + '"');
+        sqlite3_finalize(names);
+    }
+    const QString sql = QStringLiteral("SELECT quote(%1) FROM \"%2\" ORDER BY id").arg(columns->join(") || ',' || quote("), table);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &select, nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW)
+        rows.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 0))));
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return rows;
+}
+
 } // namespace
 
 class LibraryTest : public QObject
@@ -202,6 +242,47 @@ private Q_SLOTS:
         const QJsonObject deepest = comments.at(0).toObject()["replies"].toArray().at(0).toObject()["replies"].toArray().at(0).toObject();
         QCOMPARE(deepest["date"].toString(), QStringLiteral("2024-03-15T14:20:00.250+00:00"));
         QCOMPARE(backup["authors"].toArray().at(2).toObject()["id"].toString(), QStringLiteral("nobody-s"));
+    }
+
+    // A data folder written by the release before appearances and badge kinds (the
+    // example library of that time imported) opens in place: every value of every
+    // record as it was, the pictures untouched, verified authors with the blue mark and
+    // each post in its look's usual appearance.
+    void aDataFolderOfTheVersionBeforeOpensMigrated()
+    {
+        TestEnvironment environment;
+        QVERIFY(copyDataFolder(QStringLiteral(ZIMBLE_SOURCE_DIR "/tests/fixtures/store-v2"), environment.root()));
+        const QStringList tables { Fake::entityName, Comment::entityName, Author::entityName };
+        QHash<QString, QStringList> columns;
+        QHash<QString, QStringList> rowsBefore;
+        for (const QString& table : tables)
+            rowsBefore.insert(table, storedRows(table, &columns[table]));
+        QCOMPARE(rowsBefore[Fake::entityName].size(), 8);
+        QCOMPARE(rowsBefore[Comment::entityName].size(), 24);
+        QCOMPARE(rowsBefore[Author::entityName].size(), 3);
+        const QList<QByteArray> picturesBefore = storedPictureFiles();
+        QCOMPARE(picturesBefore.size(), 10);
+
+        platform::store::ManagedObjectContext* context = ZBCoreData::shared().managedObjectContext();
+        QVERIFY(environment.logLines().isEmpty());
+        for (const QString& table : tables)
+            QCOMPARE(storedRows(table, &columns[table]), rowsBefore[table]);
+        QCOMPARE(storedPictureFiles(), picturesBefore);
+
+        QSet<ZBTheme> looks;
+        for (const FakePtr& post : Fake::fetchAll(context)) {
+            const std::optional<ZBTheme> theme = ZBTheme::ofPost(post.get());
+            QVERIFY(theme);
+            looks.insert(*theme);
+            QCOMPARE(theme->appearanceOf(*post), theme->defaultAppearance());
+            if (post->image())
+                QVERIFY(!SwiftSandboxer::loadImage(*post->image()).isNull());
+        }
+        QCOMPARE(looks.size(), 8);
+        QList<ZBBadge> badges;
+        for (const AuthorPtr& author : Author::inRecordOrder(Author::fetchAll(context)))
+            badges.append(badgeOf(*author));
+        QCOMPARE(badges, QList<ZBBadge>({ ZBBadge::blue, ZBBadge::none, ZBBadge::none }));
     }
 
     void importingTwiceAddsThePostsAgainAndReusesTheAuthors()

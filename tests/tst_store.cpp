@@ -67,6 +67,34 @@ std::unique_ptr<ManagedObjectContext> openStore(const QString& path)
     return context;
 }
 
+int currentModelVersion()
+{
+    QString error;
+    const auto versions = platform::store::ManagedObjectModel::versions(":/Model", "Zimble5", &error);
+    return versions.isEmpty() ? 0 : versions.last()->version();
+}
+
+// A store of model version 2 at `path` with one post and the authors named, the
+// first `verifiedCount` of them verified.
+void writeVersionTwoStore(const QString& path, const QStringList& authorNames, int verifiedCount)
+{
+    QString error;
+    std::shared_ptr<const platform::store::ManagedObjectModel> older =
+        platform::store::ManagedObjectModel::fromFile(":/Model/Zimble5-v2.json", &error);
+    QVERIFY2(older, qPrintable(error));
+    auto context = ManagedObjectContext::open(path, older, {}, &error);
+    QVERIFY2(context, qPrintable(error));
+    auto post = context->insertNewObject("Fake");
+    post->setValue("name", "Old post");
+    post->setValue("themeId", 7);
+    for (int i = 0; i < authorNames.size(); ++i) {
+        auto author = context->insertNewObject("Author");
+        author->setValue("name", authorNames.at(i));
+        author->setValue("verified", i < verifiedCount);
+    }
+    QVERIFY2(context->save(&error), qPrintable(error));
+}
+
 FakePtr fakeWithLikes(const QList<FakePtr>& fakes, int likes)
 {
     for (const FakePtr& fake : fakes) {
@@ -379,8 +407,10 @@ private Q_SLOTS:
         QVERIFY(!fake->name());
         QVERIFY(!fake->author());
         QVERIFY(fake->comments().isEmpty());
+        QCOMPARE(fake->appearance(), Fake::unsetAppearance);
         AuthorPtr author = Author::insert(context);
         QVERIFY(!author->verified());
+        QCOMPARE(author->badge(), Author::noBadge);
         QCOMPARE(author->statusId(), qint16(0));
         QVERIFY(author->fakes().isEmpty());
     }
@@ -713,7 +743,7 @@ private Q_SLOTS:
         QCOMPARE(RawDatabase(path).firstValue("PRAGMA user_version"), QString("1"));
 
         ManagedObjectContext* context = ZBCoreData::shared().managedObjectContext();
-        QCOMPARE(RawDatabase(path).firstValue("PRAGMA user_version"), QString("2"));
+        QCOMPARE(RawDatabase(path).firstValue("PRAGMA user_version"), QString::number(currentModelVersion()));
         QVERIFY(env.logLines().isEmpty());
         FakePtr post = Fake::fetchAll(context).value(0);
         QVERIFY(post);
@@ -737,6 +767,91 @@ private Q_SLOTS:
         QCOMPARE(post->urlDescription(), QString("new field"));
     }
 
+    // Badge kinds replace the verified mark: a verified author of an older store
+    // keeps the blue mark; posts of an older store have no appearance of their own.
+    void aVersionTwoStoreGetsBadgesFromTheVerifiedMark()
+    {
+        TestEnvironment env;
+        const QString path = ZBCoreData::storePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        writeVersionTwoStore(path, { "Ada", "Bo", "Cy" }, 2);
+        if (QTest::currentTestFailed())
+            return;
+        ManagedObjectContext* context = ZBCoreData::shared().managedObjectContext();
+        QVERIFY(env.logLines().isEmpty());
+        QCOMPARE(RawDatabase(path).firstValue("PRAGMA user_version"), QString("3"));
+        QHash<QString, qint16> badges;
+        for (const AuthorPtr& author : Author::fetchAll(context))
+            badges.insert(*author->name(), author->badge());
+        const QHash<QString, qint16> expected { { "Ada", Author::blueBadge }, { "Bo", Author::blueBadge }, { "Cy", Author::noBadge } };
+        QCOMPARE(badges, expected);
+        const FakePtr post = Fake::fetchAll(context).value(0);
+        QVERIFY(post);
+        QCOMPARE(post->appearance(), Fake::unsetAppearance);
+        QCOMPARE(post->themeId(), qint16(7));
+    }
+
+    void verifiedFollowsTheBadge_data()
+    {
+        QTest::addColumn<qint16>("badgeBefore");
+        QTest::addColumn<bool>("verify");
+        QTest::addColumn<qint16>("badgeAfter");
+        QTest::newRow("none, marked: blue") << qint16(0) << true << qint16(1);
+        QTest::newRow("gold, marked: stays gold") << qint16(2) << true << qint16(2);
+        QTest::newRow("grey, unmarked: none") << qint16(3) << false << qint16(0);
+        QTest::newRow("none, unmarked: none") << qint16(0) << false << qint16(0);
+    }
+
+    // What reads only the verified mark (older screens, library files of version 1)
+    // sees any kind as a mark, and setting the mark does not undo a kind.
+    void verifiedFollowsTheBadge()
+    {
+        QFETCH(qint16, badgeBefore);
+        QFETCH(bool, verify);
+        QFETCH(qint16, badgeAfter);
+        TestEnvironment env;
+        ManagedObjectContext* context = ZBCoreData::shared().managedObjectContext();
+        AuthorPtr author = Author::insert(context);
+        author->setBadge(badgeBefore);
+        QCOMPARE(author->verified(), badgeBefore != Author::noBadge);
+        author->setVerified(verify);
+        QCOMPARE(author->badge(), badgeAfter);
+        QCOMPARE(author->verified(), verify);
+        QVERIFY(context->save());
+        ZBCoreData::resetForTesting();
+        author = Author::fetchAll(ZBCoreData::shared().managedObjectContext()).value(0);
+        QVERIFY(author);
+        QCOMPARE(author->badge(), badgeAfter);
+        QCOMPARE(author->verified(), verify);
+    }
+
+    void modelFieldsThatCannotBeMigratedAreRefused_data()
+    {
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("default of a text") << R"({"name": "a", "type": "string", "default": 1})" << "Post.a has a default";
+        QTest::newRow("fractional default") << R"({"name": "a", "type": "int16", "default": 1.5})" << "Post.a has a default";
+        QTest::newRow("default as text") << R"({"name": "a", "type": "int16", "default": "1"})" << "Post.a has a default";
+        QTest::newRow("from an unknown field") << R"({"name": "a", "type": "int16", "migratedFrom": "b"})" << "Post.a migrates from b";
+        QTest::newRow("from itself") << R"({"name": "a", "type": "int16", "migratedFrom": "a"})" << "Post.a migrates from a bad";
+        QTest::newRow("from a link") << R"({"name": "a", "type": "int16", "migratedFrom": "self"})" << "Post.a migrates from self";
+        QTest::newRow("from no name") << R"({"name": "a", "type": "int16", "migratedFrom": 3})" << "Post.a migrates from a bad";
+    }
+
+    // The model's words go into the store's SQL: only plain numbers and field names pass.
+    void modelFieldsThatCannotBeMigratedAreRefused()
+    {
+        QFETCH(QString, attribute);
+        QFETCH(QString, reason);
+        const QString json = QStringLiteral(R"({"name": "M", "version": 1, "entities": [{"name": "Post", "attributes": [%1],)"
+                                            R"( "relationships": [{"name": "self", "destination": "Post", "inverse": "others"},)"
+                                            R"( {"name": "others", "destination": "Post", "inverse": "self", "toMany": true}]}]})")
+                                 .arg(attribute);
+        QString error;
+        QVERIFY(!platform::store::ManagedObjectModel::fromJson(json.toUtf8(), &error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
     void anEmptyFileIsANewStore()
     {
         TestEnvironment env;
@@ -758,6 +873,7 @@ private Q_SLOTS:
         QTest::newRow("table missing") << "missing table" << "damaged";
         QTest::newRow("overwritten schema") << "overwritten" << "cannot be read";
         QTest::newRow("a folder in its place") << "folder" << "not a file";
+        QTest::newRow("a migration that fails") << "failed migration" << "cannot be brought to version 3";
     }
 
     void storesThatCannotBeOpenedEndTheProcessUntouched()
@@ -777,6 +893,12 @@ private Q_SLOTS:
             writeFile(path, "These are my notes, not a database.\n");
         } else if (kind == "folder") {
             QVERIFY(QDir().mkpath(path));
+        } else if (kind == "failed migration") {
+            writeVersionTwoStore(path, { "Ada" }, 1);
+            RawDatabase raw(path);
+            QVERIFY(raw.exec("PRAGMA wal_checkpoint(TRUNCATE)"));
+            // Filling the new badge column is the migration's last step, after its columns are added.
+            QVERIFY(raw.exec("CREATE TRIGGER refuse BEFORE UPDATE ON Author BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         } else if (kind == "foreign") {
             RawDatabase(path).exec("CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('keep me')");
         } else {

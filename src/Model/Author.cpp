@@ -23,8 +23,22 @@ std::optional<QString> Author::subtitle() const { return text(QStringLiteral("su
 void Author::setSubtitle(const std::optional<QString>& subtitle) { setText(QStringLiteral("subtitle"), subtitle); }
 double Author::timestamp() const { return value(QStringLiteral("timestamp")).toDouble(); }
 void Author::setTimestamp(double seconds) { setValue(QStringLiteral("timestamp"), seconds); }
+qint16 Author::badge() const { return qint16(value(QStringLiteral("badge")).toInt()); }
 bool Author::verified() const { return value(QStringLiteral("verified")).toBool(); }
-void Author::setVerified(bool verified) { setValue(QStringLiteral("verified"), verified); }
+
+void Author::setBadge(qint16 badge)
+{
+    setValue(QStringLiteral("badge"), badge);
+    setValue(QStringLiteral("verified"), badge != noBadge);
+}
+
+void Author::setVerified(bool verified)
+{
+    if (!verified)
+        setBadge(noBadge);
+    else if (badge() == noBadge)
+        setBadge(blueBadge);
+}
 
 QList<CommentPtr> Author::comments() const { return members<Comment>(QStringLiteral("comments")); }
 QList<FakePtr> Author::fakes() const { return members<Fake>(QStringLiteral("fakes")); }

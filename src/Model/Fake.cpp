@@ -15,6 +15,8 @@ QList<FakePtr> Fake::fetchAll(platform::store::ManagedObjectContext* context)
     return fetchAllOf<Fake>(context, entityName);
 }
 
+qint16 Fake::appearance() const { return qint16(value(QStringLiteral("appearance")).toInt()); }
+void Fake::setAppearance(qint16 appearance) { setValue(QStringLiteral("appearance"), appearance); }
 qint32 Fake::commentsCount() const { return value(QStringLiteral("commentsCount")).toInt(); }
 void Fake::setCommentsCount(qint32 count) { setValue(QStringLiteral("commentsCount"), count); }
 std::optional<QString> Fake::image() const { return text(QStringLiteral("image")); }

@@ -12,6 +12,11 @@ public:
     static FakePtr insert(platform::store::ManagedObjectContext* context);
     static QList<FakePtr> fetchAll(platform::store::ManagedObjectContext* context);
 
+    // The appearance the post is drawn in, as Themes numbers them; unsetAppearance
+    // (what posts of stores older than appearances have) means the look's usual one.
+    static constexpr qint16 unsetAppearance = -1;
+    qint16 appearance() const;
+    void setAppearance(qint16 appearance);
     qint32 commentsCount() const;
     void setCommentsCount(qint32 count);
     std::optional<QString> image() const;

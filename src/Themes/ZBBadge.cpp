@@ -1,5 +1,7 @@
 #include "Themes/ZBBadge.h"
 
+#include "Model/Author.h"
+
 #include <array>
 
 namespace {
@@ -28,4 +30,11 @@ std::optional<ZBBadge> badgeFromLibraryKey(const QString& key)
         if (key == QLatin1String(libraryKeys[raw]))
             return ZBBadge(raw);
     return std::nullopt;
+}
+
+ZBBadge badgeOf(const Author& author)
+{
+    if (const std::optional<ZBBadge> stored = badgeFromRawValue(author.badge()))
+        return *stored;
+    return author.verified() ? ZBBadge::blue : ZBBadge::none;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+class Author;
+
 // The kind of verified mark beside an author's name. Stored on an author as its raw
 // value; a look with one kind of mark shows it for any kind but none.
 enum class ZBBadge : std::int16_t {
@@ -20,3 +22,6 @@ std::optional<ZBBadge> badgeFromRawValue(int rawValue);
 QString libraryKeyOf(ZBBadge badge);
 // None for any other word, in any other case.
 std::optional<ZBBadge> badgeFromLibraryKey(const QString& key);
+// The author's kind of mark; an author whose stored kind is damaged keeps a blue
+// mark when marked at all.
+ZBBadge badgeOf(const Author& author);

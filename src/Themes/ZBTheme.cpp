@@ -128,3 +128,9 @@ ZBAppearance ZBTheme::defaultAppearance() const
 {
     return appearances().constFirst();
 }
+
+ZBAppearance ZBTheme::appearanceOf(const Fake& post) const
+{
+    const std::optional<ZBAppearance> stored = appearanceFromRawValue(post.appearance());
+    return stored && appearances().contains(*stored) ? *stored : defaultAppearance();
+}

@@ -65,6 +65,9 @@ public:
     // The appearances the platform has, its usual one (the one a new post starts in) first.
     QList<ZBAppearance> appearances() const;
     ZBAppearance defaultAppearance() const;
+    // The appearance `post` is drawn in when shown in this look: its own when the look
+    // has it, otherwise (never set, or of another look) the look's usual one.
+    ZBAppearance appearanceOf(const Fake& post) const;
 
 private:
     Case m_case;

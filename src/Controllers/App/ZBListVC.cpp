@@ -170,6 +170,7 @@ void ZBListVC::createFake(ZBTheme theme)
 {
     FakePtr fake = Fake::insert(ZBCoreData::shared().managedObjectContext());
     fake->setThemeId(theme.rawValue());
+    fake->setAppearance(qint16(theme.defaultAppearance()));
     fake->setTimestamp(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
     fake->setTimestampDate(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
     fake->saveContext();

@@ -7,13 +7,13 @@ Q_LOGGING_CATEGORY(lcStore, "platform.store")
 namespace platform::store {
 
 namespace {
-StoredValue zeroValue(const PropertyDescription& property)
+StoredValue initialValue(const PropertyDescription& property)
 {
     if (property.kind != PropertyDescription::Kind::Attribute || property.type == AttributeType::String)
         return {};
     if (property.type == AttributeType::Double)
         return 0.0;
-    return qint64(0);
+    return property.defaultValue;
 }
 } // namespace
 
@@ -65,7 +65,7 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::insertNewObject(const QStri
     object->m_temporaryToken = m_temporaryPrefix + QString::number(m_nextTemporary++);
     object->m_values.reserve(entity->storedProperties().size());
     for (int index : entity->storedProperties())
-        object->m_values.push_back(zeroValue(entity->property(index)));
+        object->m_values.push_back(initialValue(entity->property(index)));
     // A new record has no members in the store: its sets start loaded and empty.
     for (int slot = 0; slot < entity->toManyProperties().size(); ++slot)
         object->memberSlot(slot).emplace();

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cmath>
 #include <map>
 
 namespace platform::store {
@@ -40,6 +41,35 @@ bool fail(QString* error, const QString& message)
         *error = message;
     return false;
 }
+
+bool isNumber(AttributeType type)
+{
+    return type != AttributeType::String && type != AttributeType::Double;
+}
+
+bool readAttribute(const QJsonObject& object, const QString& entityName, PropertyDescription* property, QString* error)
+{
+    property->name = object.value(QLatin1String("name")).toString();
+    property->kind = PropertyDescription::Kind::Attribute;
+    const QString qualified = entityName + QLatin1Char('.') + property->name;
+    if (!attributeType(object.value(QLatin1String("type")).toString(), &property->type))
+        return fail(error, QStringLiteral("The attribute %1 has an unknown type").arg(qualified));
+    const QJsonValue defaultValue = object.value(QLatin1String("default"));
+    if (!defaultValue.isUndefined()) {
+        // Whole numbers only: the value goes into the column definition as it is.
+        const double number = defaultValue.toDouble(0.5);
+        if (!isNumber(property->type) || !defaultValue.isDouble() || number != std::trunc(number))
+            return fail(error, QStringLiteral("The attribute %1 has a default that is not a whole number").arg(qualified));
+        property->defaultValue = defaultValue.toInteger();
+    }
+    const QJsonValue migratedFrom = object.value(QLatin1String("migratedFrom"));
+    if (!migratedFrom.isUndefined()) {
+        property->migratedFrom = migratedFrom.toString();
+        if (!isPlainIdentifier(property->migratedFrom) || property->migratedFrom == property->name)
+            return fail(error, QStringLiteral("The attribute %1 migrates from a bad field name").arg(qualified));
+    }
+    return true;
+}
 } // namespace
 
 std::shared_ptr<ManagedObjectModel> ManagedObjectModel::fromJson(const QByteArray& json, QString* error)
@@ -70,12 +100,8 @@ std::shared_ptr<ManagedObjectModel> ManagedObjectModel::fromJson(const QByteArra
         auto entity = std::make_unique<EntityDescription>(model.get(), entityName);
         for (const QJsonValue& value : entityObject.value(QLatin1String("attributes")).toArray()) {
             PropertyDescription property;
-            property.name = value.toObject().value(QLatin1String("name")).toString();
-            property.kind = PropertyDescription::Kind::Attribute;
-            if (!attributeType(value.toObject().value(QLatin1String("type")).toString(), &property.type)) {
-                fail(error, QStringLiteral("The attribute %1.%2 has an unknown type").arg(entityName, property.name));
+            if (!readAttribute(value.toObject(), entityName, &property, error))
                 return nullptr;
-            }
             entity->addProperty(property);
         }
         for (const QJsonValue& value : entityObject.value(QLatin1String("relationships")).toArray()) {
@@ -106,8 +132,14 @@ bool ManagedObjectModel::resolve(QString* error)
             if (!isPlainIdentifier(property.name) || seen.contains(property.name.toLower()))
                 return fail(error, QStringLiteral("The model has a bad or repeated field name %1").arg(qualified));
             seen.insert(property.name.toLower());
-            if (property.kind == PropertyDescription::Kind::Attribute)
+            if (property.kind == PropertyDescription::Kind::Attribute) {
+                const PropertyDescription* source = std::as_const(*owner).property(property.migratedFrom);
+                const bool fromAttribute = source && source->kind == PropertyDescription::Kind::Attribute;
+                if (!property.migratedFrom.isEmpty() && !fromAttribute)
+                    return fail(error, QStringLiteral("The attribute %1 migrates from %2, which is no attribute of %3")
+                                           .arg(qualified, property.migratedFrom, owner->name()));
                 continue;
+            }
             // Every link has an inverse, so that deleting a record can let go of
             // everything that points at it; a to-many link is always the other side
             // of a to-one link, which is the one that is stored.

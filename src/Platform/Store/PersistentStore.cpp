@@ -44,7 +44,7 @@ QString columnDefinition(const PropertyDescription& property)
     case AttributeType::Boolean:
         break;
     }
-    return quoted(property.name) + QStringLiteral(" INTEGER NOT NULL DEFAULT 0");
+    return quoted(property.name) + QStringLiteral(" INTEGER NOT NULL DEFAULT %1").arg(property.defaultValue);
 }
 
 QStringList storedColumns(const EntityDescription& entity)
@@ -253,13 +253,7 @@ bool PersistentStore::prepareSchema(const ManagedObjectModel& model, QString* er
         if (existing.isEmpty()) {
             ok = exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(entity->name()), definitions.join(u", ")), error);
         } else {
-            for (int index : entity->storedProperties()) {
-                const PropertyDescription& property = entity->property(index);
-                if (ok && !existing.contains(property.name.toLower()))
-                    ok = exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
-                                  .arg(quoted(entity->name()), columnDefinition(property)),
-                              error);
-            }
+            ok = addMissingColumns(*entity, existing, error);
         }
         for (int index : entity->storedProperties()) {
             const PropertyDescription& property = entity->property(index);
@@ -282,6 +276,28 @@ bool PersistentStore::prepareSchema(const ManagedObjectModel& model, QString* er
         return false;
     }
     return commit(error);
+}
+
+bool PersistentStore::addMissingColumns(const EntityDescription& entity, const QSet<QString>& existing, QString* error)
+{
+    QList<const PropertyDescription*> added;
+    for (int index : entity.storedProperties()) {
+        const PropertyDescription& property = entity.property(index);
+        if (existing.contains(property.name.toLower()))
+            continue;
+        if (!exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(entity.name()), columnDefinition(property)), error))
+            return false;
+        added.append(&property);
+    }
+    // Filled once every column is there, so a field may replace one added with it.
+    for (const PropertyDescription* property : std::as_const(added)) {
+        if (!property->migratedFrom.isEmpty()
+            && !exec(QStringLiteral("UPDATE %1 SET %2 = %3")
+                         .arg(quoted(entity.name()), quoted(property->name), quoted(property->migratedFrom)),
+                     error))
+            return false;
+    }
+    return true;
 }
 
 Statement* PersistentStore::statement(const QString& sql, QString* error)

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -67,6 +68,9 @@ private:
     Statement* statement(const QString& sql, QString* error);
     bool exec(const QString& sql, QString* error);
     bool prepareSchema(const ManagedObjectModel& model, QString* error);
+    // The columns of `entity` that a store of an older version lacks, filled with
+    // their default or the value of the field they replace.
+    bool addMissingColumns(const EntityDescription& entity, const QSet<QString>& existing, QString* error);
     bool readRows(Statement* statement, const EntityDescription& entity, const RowHandler& handler, QString* error);
     void bindValues(Statement* statement, const std::vector<StoredValue>& values);
 

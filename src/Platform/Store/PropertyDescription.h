@@ -19,6 +19,12 @@ struct PropertyDescription
     AttributeType type = AttributeType::Int32;
     QString destinationName;
     QString inverseName;
+    // Attributes of a number type: the value of a record that never set it, old rows
+    // of a store migrated to the version that added it included.
+    qint64 defaultValue = 0;
+    // Attributes: a column that a migration adds starts with the stored value of this
+    // attribute of the same record (a field that replaces another), not the default.
+    QString migratedFrom;
 
     // Resolved when the model is loaded.
     const EntityDescription* destination = nullptr;
