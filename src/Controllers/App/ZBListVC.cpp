@@ -102,7 +102,7 @@ void ZBListVC::viewDidLayoutSubviews()
 
 void ZBListVC::reloadList()
 {
-    fakes = ZBRecord::inRecordOrder(Fake::fetchAll(ZBCoreData::shared().managedObjectContext()));
+    fakes = FakeList::fetch(ZBCoreData::shared().managedObjectContext());
     if (tableView)
         tableView->reloadData();
 }
@@ -128,10 +128,11 @@ platform::TableViewCell* ZBListVC::cellForRowAt(platform::TableView* table, cons
 void ZBListVC::didSelectRowAt(platform::TableView* table, const platform::IndexPath& indexPath)
 {
     table->deselectRow(indexPath, true);
-    if (indexPath.row >= fakes.size())
+    const FakePtr fake = fakes.value(indexPath.row);
+    if (!fake)
         return;
     MBHapticManager::shared().tap().impactOccurred();
-    openFake(fakes.at(indexPath.row));
+    openFake(fake);
 }
 
 void ZBListVC::openFake(const FakePtr& fake)

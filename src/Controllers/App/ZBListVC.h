@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/FakeList.h"
 #include "Model/RecordPointers.h"
 #include "Platform/UI/Lists/TableView.h"
 #include "Platform/UI/Lists/TableViewDataSource.h"
@@ -23,7 +24,8 @@ public:
 
     QPointer<platform::TableView> tableView;
     QPointer<ZBButtonAdd> buttonNewFake;
-    QList<FakePtr> fakes;
+    // Read a row at a time as rows come on screen.
+    FakeList fakes;
 
     void onButtonNew();
     void reloadList();

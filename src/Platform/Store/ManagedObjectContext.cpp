@@ -2,6 +2,8 @@
 
 #include <QUuid>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcStore, "platform.store")
 
 namespace platform::store {
@@ -116,6 +118,46 @@ QList<std::shared_ptr<ManagedObject>> ManagedObjectContext::fetchAll(const QStri
             result.append(object);
     }
     return result;
+}
+
+QList<ObjectID> ManagedObjectContext::fetchObjectIDs(const QString& entityName, QString* error)
+{
+    const EntityDescription* entity = m_model->entity(entityName);
+    if (!entity) {
+        if (error)
+            *error = QStringLiteral("No entity named %1").arg(entityName);
+        return {};
+    }
+    QList<qint64> rowIds;
+    if (!m_store->fetchRowIds(*entity, &rowIds, error))
+        return {};
+    QList<ObjectID> result;
+    result.reserve(rowIds.size());
+    for (qint64 rowId : std::as_const(rowIds)) {
+        const ManagedObject* known = registeredObject(*entity, rowId);
+        if (!known || !known->isDeleted())
+            result.append(ObjectID::permanent(entity, rowId));
+    }
+    for (const auto& object : m_inserted) {
+        if (object->m_entity == entity)
+            result.append(object->objectID());
+    }
+    return result;
+}
+
+std::shared_ptr<ManagedObject> ManagedObjectContext::existingObject(const ObjectID& id)
+{
+    if (id.isNull() || m_model->entity(id.entity()->name()) != id.entity())
+        return nullptr;
+    ManagedObject* found = nullptr;
+    if (id.isTemporaryID()) {
+        const auto inserted = std::find_if(m_inserted.cbegin(), m_inserted.cend(),
+                                           [&](const auto& object) { return object->objectID() == id; });
+        found = inserted == m_inserted.cend() ? nullptr : inserted->get();
+    } else {
+        found = objectForRow(*id.entity(), id.rowId());
+    }
+    return found && !found->isDeleted() ? found->shared_from_this() : nullptr;
 }
 
 ManagedObject* ManagedObjectContext::registeredObject(const EntityDescription& entity, qint64 rowId) const

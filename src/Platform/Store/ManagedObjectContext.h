@@ -40,6 +40,12 @@ public:
     // Every record of the entity: the stored ones (fully loaded, their links not)
     // and the inserted ones, without those deleted. No defined order.
     QList<std::shared_ptr<ManagedObject>> fetchAll(const QString& entityName, QString* error = nullptr);
+    // The identifiers of every record of the entity, without reading a record: the
+    // stored ones in row order, then the inserted ones, without those deleted.
+    QList<ObjectID> fetchObjectIDs(const QString& entityName, QString* error = nullptr);
+    // The record `id` names, read from the store when it is not in memory yet;
+    // nullptr for a record deleted, unknown, or of another store.
+    std::shared_ptr<ManagedObject> existingObject(const ObjectID& id);
     // Marks the record deleted and lets go of every link to and from it.
     void deleteObject(const std::shared_ptr<ManagedObject>& object);
 

@@ -360,6 +360,19 @@ bool PersistentStore::fetchAll(const EntityDescription& entity, const RowHandler
     return select && readRows(select, entity, handler, error);
 }
 
+bool PersistentStore::fetchRowIds(const EntityDescription& entity, QList<qint64>* rowIds, QString* error)
+{
+    Statement* select = statement(QStringLiteral("SELECT \"id\" FROM %1 ORDER BY \"id\"").arg(quoted(entity.name())), error);
+    if (!select)
+        return false;
+    bool done = false;
+    while (select->next(&done))
+        rowIds->append(select->int64(0));
+    const bool ok = done || fail(error, sqliteMessage(m_db));
+    select->reset();
+    return ok;
+}
+
 bool PersistentStore::fetchRow(const EntityDescription& entity, qint64 rowId, const RowHandler& handler, QString* error)
 {
     Statement* select = statement(QStringLiteral("SELECT \"id\", %1 FROM %2 WHERE \"id\" = ?1")

@@ -40,6 +40,8 @@ public:
     PersistentStore& operator=(const PersistentStore&) = delete;
 
     bool fetchAll(const EntityDescription& entity, const RowHandler& handler, QString* error);
+    // The row numbers of the entity in ascending order, read from the key alone.
+    bool fetchRowIds(const EntityDescription& entity, QList<qint64>* rowIds, QString* error);
     bool fetchRow(const EntityDescription& entity, qint64 rowId, const RowHandler& handler, QString* error);
     // The rows whose to-one link `link` points at row `target`.
     bool fetchRelated(const EntityDescription& entity, const PropertyDescription& link, qint64 target,
