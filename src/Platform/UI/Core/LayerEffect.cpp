@@ -14,41 +14,39 @@ namespace {
 constexpr qsizetype sharedShadowBytes = 48 * 1024 * 1024;
 
 // A box blur run three times approximates a Gaussian; good enough for shadows and
-// far cheaper than a real one. Works on premultiplied ARGB in place.
+// far cheaper than a real one. Works on premultiplied ARGB in place, through the
+// pixels' own memory: asking the image for a line per pixel cost more than the blur.
 void blurAlpha(QImage& image, int radius)
 {
     if (radius < 1)
         return;
     const int w = image.width();
     const int h = image.height();
+    QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
     std::vector<int> line(std::max(w, h));
-    auto pass = [&](bool horizontal) {
-        const int outer = horizontal ? h : w;
-        const int inner = horizontal ? w : h;
+    // One run of `inner` pixels `step` apart for each of `outer` runs `runStep` apart.
+    auto pass = [&](int outer, qsizetype runStep, int inner, qsizetype step) {
         for (int o = 0; o < outer; ++o) {
-            auto px = [&](int i) -> QRgb& {
-                return horizontal ? reinterpret_cast<QRgb*>(image.scanLine(o))[i]
-                                  : reinterpret_cast<QRgb*>(image.scanLine(i))[o];
-            };
+            QRgb* const run = pixels + o * runStep;
             for (int i = 0; i < inner; ++i)
-                line[i] = qAlpha(px(i));
+                line[i] = qAlpha(run[i * step]);
             int sum = 0;
             const int window = 2 * radius + 1;
             for (int i = -radius; i <= radius; ++i)
                 sum += line[std::clamp(i, 0, inner - 1)];
             for (int i = 0; i < inner; ++i) {
                 const int a = sum / window;
-                px(i) = qRgba(0, 0, 0, a);
+                run[i * step] = qRgba(0, 0, 0, a);
                 sum += line[std::min(i + radius + 1, inner - 1)] - line[std::max(i - radius, 0)];
             }
         }
     };
     for (int i = 0; i < 3; ++i) {
-        pass(true);
-        pass(false);
+        pass(h, stride, w, 1);
+        pass(w, 1, h, stride);
     }
 }
-
 
 // Blurs a black silhouette and gives it the shadow's colour (its opacity applies when drawn).
 void softenIntoShadow(QImage& image, const LayerShadow& shadow, qreal dpr)
