@@ -27,6 +27,8 @@
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Core/SystemFont.h"
 #include "Themes/DisplayFormatting.h"
+#include "Themes/ZBAppearance.h"
+#include "Themes/ZBBadge.h"
 #include "Views/ZBCellText.h"
 
 #include <QtTest>
@@ -620,6 +622,108 @@ private Q_SLOTS:
         QVERIFY(bubble);
         QCOMPARE(bubble->cornerRadius(), 10.0);
         QCOMPARE(bubble->maskedCorners(), View::TopRight | View::BottomLeft | View::BottomRight);
+    }
+
+    // Every look in every appearance it has: the bars at the bottom dark in a dark
+    // appearance and light in a light one, and the status bar's glyphs the other way.
+    void everyLookRendersInEachOfItsAppearances_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<int>("appearance");
+        QTest::addColumn<bool>("darkBottom");
+        QTest::addColumn<bool>("whiteGlyphs");
+        for (ZBTheme theme : ZBTheme::allCases())
+            for (ZBAppearance appearance : theme.appearances()) {
+                const bool dark = isDark(appearance);
+                // TikTok's comments sheet lies over the video, which keeps the status bar
+                // dark; Dribbble's page under the status bar stays light.
+                const bool whiteGlyphs = theme == ZBTheme::tikTokAlt || (dark && theme != ZBTheme::dribbble);
+                QTest::addRow("%s %s", qPrintable(theme.libraryKey()), qPrintable(libraryKeyOf(appearance)))
+                    << int(theme.rawValue()) << int(appearance) << dark << whiteGlyphs;
+            }
+    }
+
+    void everyLookRendersInEachOfItsAppearances()
+    {
+        QFETCH(int, theme);
+        QFETCH(int, appearance);
+        QFETCH(bool, darkBottom);
+        QFETCH(bool, whiteGlyphs);
+        Stage stage;
+        stage.phone.window.setExportScale(1);
+        FakePtr fake = samplePosts::post(stage.context(), *ZBTheme::fromRawValue(theme));
+        fake->setAppearance(qint16(appearance));
+        fake->saveContext();
+        ZBFakeVC* screen = stage.open(fake);
+        QVERIFY(screen);
+        QCOMPARE(screen->appearance(), ZBAppearance(appearance));
+        const QImage picture = screen->renderSavedPicture();
+        QVERIFY(!picture.isNull());
+
+        // The bars just above the home indicator: composer, tab bar or toolbar.
+        QList<int> bottom;
+        const int y = picture.height() - 40;
+        for (int x = 0; x < picture.width(); x += 2)
+            bottom << picture.pixelColor(x, y).lightness();
+        std::sort(bottom.begin(), bottom.end());
+        const int median = bottom.at(bottom.size() / 2);
+        QVERIFY2(darkBottom ? median < 110 : median > 150, qPrintable(QString::number(median)));
+
+        // The time at the left of the status bar stands out from what lies under it,
+        // lighter or darker than that.
+        QList<int> bar;
+        for (int gy = 8; gy < 34; ++gy)
+            for (int gx = 16; gx < 90; ++gx)
+                bar << picture.pixelColor(gx, gy).lightness();
+        QList<int> sorted = bar;
+        std::sort(sorted.begin(), sorted.end());
+        const int under = sorted.at(sorted.size() / 2);
+        int lighter = 0, darker = 0;
+        for (int lightness : std::as_const(bar)) {
+            lighter += lightness > under + 100;
+            darker += lightness < under - 100;
+        }
+        QVERIFY2(whiteGlyphs ? lighter > 20 : darker > 20,
+                 qPrintable(QStringLiteral("%1 lighter, %2 darker than %3").arg(lighter).arg(darker).arg(under)));
+        if (!qEnvironmentVariableIsEmpty("ZIMBLE_KEEP_PICTURES"))
+            picture.save(qEnvironmentVariable("ZIMBLE_KEEP_PICTURES") + QStringLiteral("/%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
+    }
+
+    // X shows who an author is by the badge's colour; an organisation's avatar is a
+    // rounded square. Other looks show their one mark for any kind.
+    void badgeKindsOnXAndElsewhere_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<int>("badge");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<bool>("squareAvatar");
+        QTest::newRow("x none") << int(ZBTheme::twitter) << int(ZBBadge::none) << false << "" << false;
+        QTest::newRow("x blue") << int(ZBTheme::twitter) << int(ZBBadge::blue) << true << "ic_verified_tw" << false;
+        QTest::newRow("x gold") << int(ZBTheme::twitter) << int(ZBBadge::gold) << true << "ic_verified_tw_gold" << true;
+        QTest::newRow("x grey") << int(ZBTheme::twitter) << int(ZBBadge::grey) << true << "ic_verified_tw_grey" << false;
+        QTest::newRow("facebook gold") << int(ZBTheme::facebook) << int(ZBBadge::gold) << true << "ic_verified_fb" << false;
+        QTest::newRow("instagram none") << int(ZBTheme::instagram) << int(ZBBadge::none) << false << "" << false;
+    }
+
+    void badgeKindsOnXAndElsewhere()
+    {
+        QFETCH(int, theme);
+        QFETCH(int, badge);
+        QFETCH(bool, shown);
+        QFETCH(QString, mark);
+        QFETCH(bool, squareAvatar);
+        Stage stage;
+        FakePtr fake = samplePosts::post(stage.context(), *ZBTheme::fromRawValue(theme));
+        fake->author()->setBadge(qint16(badge));
+        fake->saveContext();
+        ZBFakeVC* screen = stage.open(fake);
+        QVERIFY(screen && screen->imageViewVerified && screen->imageViewAvatar);
+        QCOMPARE(screen->imageViewVerified->isVisibleTo(screen->view()), shown);
+        if (shown)
+            QCOMPARE(screen->imageViewVerified->imageName(), mark);
+        const double side = screen->imageViewAvatar->height();
+        QCOMPARE(screen->imageViewAvatar->cornerRadius(), squareAvatar ? side / 10 : side / 2);
     }
 
     void savedPictureIsTheScreenAtThreeTimesWithoutControls_data()

@@ -146,10 +146,14 @@ double noonOfDay(const QDateTime& date)
 
 platform::AttributedString highlight(ZBTheme theme, const QString& text)
 {
+    return highlight(theme.highlightColour(), text);
+}
+
+platform::AttributedString highlight(const QColor& colour, const QString& text)
+{
     // Only spaces separate words: a tag right after a line break stays part of the
     // word before it, as on the platforms.
     const QStringList words = text.split(u' ');
-    const QColor colour = theme.highlightColour();
     platform::AttributedString result(text);
     QSet<QString> coloured;
     for (QStringView marker : highlightMarkers) {

@@ -31,5 +31,7 @@ double noonOfDay(const QDateTime& date);
 // `text` with its hashtags, mentions and links in the theme's highlight colour; the
 // rest carries no attributes, so the label's own font and colour apply.
 platform::AttributedString highlight(ZBTheme theme, const QString& text);
+// The same in a colour of the caller's: a look's links in another appearance.
+platform::AttributedString highlight(const QColor& colour, const QString& text);
 // The class name without its namespaces, as cells and screens are registered under.
 using platform::classIdentifier;

@@ -19,6 +19,16 @@ platform::AttributedString highlightedPost(const Fake& fake)
     return highlight(themeOf(&fake), fake.post().value_or(platform::localized("t_no_text")));
 }
 
+platform::AttributedString highlightedPost(const Fake& fake, const QColor& colour)
+{
+    return highlight(colour, fake.post().value_or(platform::localized("t_no_text")));
+}
+
+platform::AttributedString highlightedText(const Comment& comment, const QColor& colour)
+{
+    return highlight(colour, comment.text().value_or(platform::localized("t_no_text")));
+}
+
 platform::AttributedString highlightedText(const Comment& comment)
 {
     return highlight(themeOf(comment.fake().get()), comment.text().value_or(platform::localized("t_no_text")));

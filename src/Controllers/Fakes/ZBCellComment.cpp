@@ -8,12 +8,16 @@
 #include "Platform/UI/Core/Outlet.h"
 #include "Themes/DisplayFormatting.h"
 #include "Themes/RecordHighlighting.h"
+#include "Themes/ZBBadge.h"
 
 #include <QDateTime>
 
 ZBCellComment::ZBCellComment(QWidget* parent)
     : TableViewCell(parent)
 {
+    // The comments lie on their table, whose colour is the look's in its appearance.
+    setBackgroundColour(Qt::transparent);
+    contentView()->setBackgroundColour(Qt::transparent);
 }
 
 void ZBCellComment::awakeFromLayout()
@@ -50,10 +54,14 @@ void ZBCellComment::fillComment()
     if (labelAuthorTitle)
         labelAuthorTitle->setText((author ? author->subtitle() : std::nullopt).value_or(QString()));
     if (labelMessage && comment)
-        labelMessage->setAttributedText(highlightedText(*comment));
-    if (imageViewVerified)
-        imageViewVerified->setVisible(author && author->verified());
+        labelMessage->setAttributedText(m_linkColour.isValid() ? highlightedText(*comment, m_linkColour) : highlightedText(*comment));
+    const ZBBadge badge = author ? badgeOf(*author) : ZBBadge::none;
+    if (imageViewVerified) {
+        imageViewVerified->setVisible(badge != ZBBadge::none);
+        showBadge(imageViewVerified, badge);
+    }
     AvatarPicture::show(imageViewAvatar, author, post);
+    shapeAvatar(imageViewAvatar, viewAvatar, badge);
     if (labelLikes)
         labelLikes->setText(QString::number(comment ? comment->likes() : 0));
     if (labelReposts)
@@ -63,6 +71,7 @@ void ZBCellComment::fillComment()
 
 void ZBCellComment::adoptLookStyle(const LookStyle& style, ZBAppearance appearance)
 {
+    m_linkColour = style.palette.value(QStringLiteral("link"));
     if (m_appearance == appearance)
         return;
     style.applyTo(contentView());
@@ -84,6 +93,6 @@ void ZBCellComment::prefixMessageWithName(const QString& name, const QFont& name
         return;
     platform::AttributedString message(name, std::nullopt, nameFont);
     message.append(platform::AttributedString(QStringLiteral(" ")));
-    message.append(highlightedText(*comment));
+    message.append(m_linkColour.isValid() ? highlightedText(*comment, m_linkColour) : highlightedText(*comment));
     labelMessage->setAttributedText(message);
 }

@@ -8,6 +8,7 @@
 #include "Platform/UI/Core/View.h"
 #include "Platform/UI/Lists/TableViewCell.h"
 #include "Themes/ZBAppearance.h"
+#include "Themes/ZBBadge.h"
 
 #include <QPointer>
 
@@ -63,6 +64,9 @@ protected:
     {
         platform::bindOutlet(contentView(), outlet, name);
     }
+    // As on the fake screen: the mark of a badge kind and the avatar's shape by it.
+    virtual void showBadge(platform::ImageView*, ZBBadge) {}
+    virtual void shapeAvatar(platform::ImageView*, platform::View*, ZBBadge) {}
     // The text of the author's name, or the no-name wording.
     QString authorName() const;
     // The name in its look's style, one space, then the message.
@@ -71,4 +75,6 @@ protected:
 
 private:
     std::optional<ZBAppearance> m_appearance;
+    // The look's links in its screen's appearance; invalid until the screen says.
+    QColor m_linkColour;
 };

@@ -18,6 +18,7 @@
 #include "Platform/UI/Sheets/ProgressHUD.h"
 #include "Themes/DisplayFormatting.h"
 #include "Themes/RecordHighlighting.h"
+#include "Themes/ZBBadge.h"
 #include "Themes/ZBTheme.h"
 #include "Views/MBHapticManager.h"
 #include "Views/RunAfter.h"
@@ -158,7 +159,7 @@ void ZBFakeVC::viewDidLoad()
 ZBAppearance ZBFakeVC::appearance() const
 {
     const std::optional<ZBTheme> theme = ZBTheme::ofPost(fake.get());
-    return theme ? theme->defaultAppearance() : ZBAppearance::light;
+    return theme ? theme->appearanceOf(*fake) : ZBAppearance::light;
 }
 
 platform::StatusBarStyle ZBFakeVC::preferredStatusBarStyle() const
@@ -168,12 +169,19 @@ platform::StatusBarStyle ZBFakeVC::preferredStatusBarStyle() const
 
 platform::StatusBarStyle ZBFakeVC::preferredHomeIndicatorStyle() const
 {
-    return preferredStatusBarStyle();
+    return isDark(appearance()) ? platform::StatusBarStyle::LightContent : platform::StatusBarStyle::DarkContent;
 }
 
 LookStyle ZBFakeVC::lookStyle(ZBAppearance) const
 {
     return {};
+}
+
+QColor ZBFakeVC::linkColour() const
+{
+    const std::optional<ZBTheme> theme = ZBTheme::ofPost(fake.get());
+    const QColor fallback = theme ? theme->highlightColour() : QColor(Qt::black);
+    return m_lookStyle.palette.value(QStringLiteral("link"), fallback);
 }
 
 void ZBFakeVC::adoptLookStyle(QWidget* root)
@@ -209,9 +217,13 @@ void ZBFakeVC::fillAuthor()
         labelAuthorName->setText((author ? author->name() : std::nullopt).value_or(platform::localized("t_no_name")));
     if (labelAuthorTitle)
         labelAuthorTitle->setText((author ? author->subtitle() : std::nullopt).value_or(platform::localized("t_no_title")));
-    if (imageViewVerified)
-        imageViewVerified->setVisible(author && author->verified());
+    const ZBBadge badge = author ? badgeOf(*author) : ZBBadge::none;
+    if (imageViewVerified) {
+        imageViewVerified->setVisible(badge != ZBBadge::none);
+        showBadge(imageViewVerified, badge);
+    }
     AvatarPicture::show(imageViewAvatar, author, fake);
+    shapeAvatar(imageViewAvatar, viewAvatar, badge);
 }
 
 void ZBFakeVC::fillPost()
@@ -219,7 +231,7 @@ void ZBFakeVC::fillPost()
     if (!fake)
         return;
     if (labelPost)
-        labelPost->setAttributedText(highlightedPost(*fake));
+        labelPost->setAttributedText(highlightedPost(*fake, linkColour()));
     if (labelLink)
         labelLink->setText(fake->url().value_or(QString()));
     if (labelLinkDescription)

@@ -12,6 +12,7 @@
 #include "Platform/UI/Screens/Storyboard.h"
 #include "Views/MBTableView.h"
 #include "Themes/ZBAppearance.h"
+#include "Themes/ZBBadge.h"
 #include "Views/ZBButtonAdd.h"
 
 #include <QImage>
@@ -124,6 +125,10 @@ protected:
         layout.scrollView->setContentView(layout.viewContainer);
         adoptLookStyle(root);
     }
+    // The mark of a badge kind; a look with one mark keeps its layout's for every kind.
+    virtual void showBadge(platform::ImageView*, ZBBadge) {}
+    // The author's avatar is round; a look may shape it by the author's badge kind.
+    virtual void shapeAvatar(platform::ImageView*, platform::View*, ZBBadge) {}
     // The look's style in an appearance: each look gives its header's.
     virtual LookStyle lookStyle(ZBAppearance appearance) const;
     // Styles the layout under `root` in the screen's appearance.
@@ -133,6 +138,8 @@ protected:
     // again whenever the appearance changes.
     virtual void applyLookColours(const LookPalette& colours);
     const LookStyle& currentLookStyle() const { return m_lookStyle; }
+    // Hashtags, mentions and addresses in the appearance the screen is drawn in.
+    QColor linkColour() const;
     // Lets the table make the theme's comment cells, under their class name.
     template <typename Cell>
     void registerCommentCell()

@@ -27,6 +27,8 @@ inline LookPalette lightPalette()
         { QStringLiteral("browserIcon"), QColor(0x3C, 0x3C, 0x43) },
         { QStringLiteral("browserIconDisabled"), QColor(0x3C, 0x3C, 0x43, 70) },
         { QStringLiteral("browserText"), QColor(0x00, 0x00, 0x00) },
+        // Hashtags, mentions and addresses in texts.
+        { QStringLiteral("link"), QColor(216, 88, 136) },
     };
 }
 
@@ -47,6 +49,8 @@ inline LookPalette darkPalette()
         { QStringLiteral("browserIcon"), QColor(235, 235, 245, 153) },
         { QStringLiteral("browserIconDisabled"), QColor(235, 235, 245, 70) },
         { QStringLiteral("browserText"), QColor(0xFF, 0xFF, 0xFF) },
+        // Hashtags, mentions and addresses in texts.
+        { QStringLiteral("link"), QColor(216, 88, 136) },
     };
 }
 

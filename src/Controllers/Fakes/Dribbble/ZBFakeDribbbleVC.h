@@ -21,6 +21,10 @@ public:
     platform::TableViewCell* commentCell(const CommentPtr& comment, platform::TableView* tableView,
                                          const platform::IndexPath& indexPath) override;
 
+    // The site under the status bar has no dark theme: only the browser's toolbar at
+    // the bottom turns dark.
+    platform::StatusBarStyle preferredStatusBarStyle() const override { return platform::StatusBarStyle::DarkContent; }
+
 protected:
     void loadView(platform::View* view) override;
     LookStyle lookStyle(ZBAppearance appearance) const override;

@@ -30,6 +30,8 @@ inline LookPalette lightPalette()
         { QStringLiteral("fill"), QColor(0xF0, 0xF2, 0xF5) },
         { QStringLiteral("surface"), QColor(0xFF, 0xFF, 0xFF) },
         { QStringLiteral("background"), QColor(0xFF, 0xFF, 0xFF) },
+        // Hashtags, mentions and addresses in texts.
+        { QStringLiteral("link"), QColor(48, 97, 200) },
     };
 }
 
@@ -44,6 +46,8 @@ inline LookPalette darkPalette()
         { QStringLiteral("fill"), QColor(0x3A, 0x3B, 0x3C) },
         { QStringLiteral("surface"), QColor(0x24, 0x25, 0x26) },
         { QStringLiteral("background"), QColor(0x24, 0x25, 0x26) },
+        // Hashtags, mentions and addresses in texts.
+        { QStringLiteral("link"), QColor(0x45, 0x99, 0xFF) },
     };
 }
 

@@ -28,6 +28,8 @@ inline LookPalette lightPalette()
         { QStringLiteral("divider"), QColor(0xDB, 0xDB, 0xDB) },
         { QStringLiteral("surface"), QColor(0xFF, 0xFF, 0xFF) },
         { QStringLiteral("background"), QColor(0xFF, 0xFF, 0xFF) },
+        // Hashtags, mentions and addresses in texts.
+        { QStringLiteral("link"), QColor(0, 55, 106) },
     };
 }
 
@@ -40,6 +42,8 @@ inline LookPalette darkPalette()
         { QStringLiteral("divider"), QColor(0x26, 0x26, 0x26) },
         { QStringLiteral("surface"), QColor(0x00, 0x00, 0x00) },
         { QStringLiteral("background"), QColor(0x00, 0x00, 0x00) },
+        // Hashtags, mentions and addresses in texts.
+        { QStringLiteral("link"), QColor(0xE0, 0xF1, 0xFF) },
     };
 }
 

@@ -27,6 +27,8 @@ inline LookPalette lightPalette()
         { QStringLiteral("surface"), QColor(0xFF, 0xFF, 0xFF) },
         { QStringLiteral("outline"), QColor(0, 0, 0, 80) },
         { QStringLiteral("background"), QColor(0xFF, 0xFF, 0xFF) },
+        // Hashtags, mentions and addresses in texts.
+        { QStringLiteral("link"), QColor(45, 100, 187) },
     };
 }
 
@@ -43,6 +45,8 @@ inline LookPalette darkPalette()
         { QStringLiteral("surface"), QColor(0x1B, 0x1F, 0x23) },
         { QStringLiteral("outline"), QColor(255, 255, 255, 80) },
         { QStringLiteral("background"), QColor(0x1B, 0x1F, 0x23) },
+        // Hashtags, mentions and addresses in texts.
+        { QStringLiteral("link"), QColor(0x71, 0xB7, 0xFB) },
     };
 }
 

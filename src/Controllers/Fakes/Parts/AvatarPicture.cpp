@@ -21,6 +21,16 @@ void makeRound(platform::ImageView* picture, platform::View* ring)
         ring->setCornerRadius(ring->minimumHeight() / 2.0);
 }
 
+void makeRoundedSquare(platform::ImageView* picture, platform::View* ring)
+{
+    constexpr double cornerShare = 0.1;
+    makeRound(picture, ring);
+    if (picture)
+        picture->setCornerRadius(picture->cornerRadius() * 2 * cornerShare);
+    if (ring)
+        ring->setCornerRadius(ring->cornerRadius() * 2 * cornerShare);
+}
+
 void show(platform::ImageView* picture, const AuthorPtr& author, const FakePtr& post)
 {
     if (!picture)

@@ -29,6 +29,8 @@ inline LookPalette darkPalette()
         { QStringLiteral("accent"), QColor(0xE6, 0x00, 0x23) },
         { QStringLiteral("scrim"), QColor(0, 0, 0, 110) },
         { QStringLiteral("background"), QColor(0x00, 0x00, 0x00) },
+        // Hashtags, mentions and addresses in texts.
+        { QStringLiteral("link"), QColor(211, 45, 47) },
     };
 }
 
@@ -45,6 +47,8 @@ inline LookPalette lightPalette()
         { QStringLiteral("accent"), QColor(0xE6, 0x00, 0x23) },
         { QStringLiteral("scrim"), QColor(0, 0, 0, 110) },
         { QStringLiteral("background"), QColor(0xFF, 0xFF, 0xFF) },
+        // Hashtags, mentions and addresses in texts.
+        { QStringLiteral("link"), QColor(211, 45, 47) },
     };
 }
 

@@ -27,8 +27,6 @@ public:
     platform::TableViewCell* commentCell(const CommentPtr& comment, platform::TableView* tableView,
                                          const platform::IndexPath& indexPath) override;
 
-    platform::StatusBarStyle preferredStatusBarStyle() const override { return platform::StatusBarStyle::LightContent; }
-    platform::StatusBarStyle preferredHomeIndicatorStyle() const override { return platform::StatusBarStyle::LightContent; }
 
 protected:
     void loadView(platform::View* view) override;

@@ -39,6 +39,8 @@ inline LookPalette darkPalette()
         { QStringLiteral("disc"), QColor(0x2A, 0x2A, 0x2A) },
         { QStringLiteral("progress"), QColor(255, 255, 255, 70) },
         { QStringLiteral("background"), QColor(0x00, 0x00, 0x00) },
+        // Hashtags, mentions and addresses in texts.
+        { QStringLiteral("link"), QColor(255, 255, 255) },
     };
 }
 
@@ -62,6 +64,8 @@ inline LookPalette lightPalette()
         { QStringLiteral("disc"), QColor(0x2A, 0x2A, 0x2A) },
         { QStringLiteral("progress"), QColor(255, 255, 255, 70) },
         { QStringLiteral("background"), QColor(0x00, 0x00, 0x00) },
+        // Hashtags, mentions and addresses in texts.
+        { QStringLiteral("link"), QColor(0x16, 0x18, 0x23) },
     };
 }
 

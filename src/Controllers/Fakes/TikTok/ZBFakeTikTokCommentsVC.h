@@ -18,8 +18,8 @@ public:
     platform::TableViewCell* commentCell(const CommentPtr& comment, platform::TableView* tableView,
                                          const platform::IndexPath& indexPath) override;
 
+    // The status bar lies over the video, whatever the sheet's appearance.
     platform::StatusBarStyle preferredStatusBarStyle() const override { return platform::StatusBarStyle::LightContent; }
-    platform::StatusBarStyle preferredHomeIndicatorStyle() const override { return platform::StatusBarStyle::LightContent; }
 
 protected:
     void loadView(platform::View* view) override;

@@ -2,6 +2,7 @@
 
 #include "Controllers/Fakes/Parts/LookStyle.h"
 #include "Themes/ZBAppearance.h"
+#include "Themes/ZBBadge.h"
 
 #include <QColor>
 
@@ -33,6 +34,8 @@ inline LookPalette lightPalette()
         { QStringLiteral("surface"), QColor(0xFF, 0xFF, 0xFF) },
         { QStringLiteral("background"), QColor(0xFF, 0xFF, 0xFF) },
         { QStringLiteral("summaryCount"), QColor(16, 20, 24) },
+        // Hashtags, mentions and addresses in texts.
+        { QStringLiteral("link"), QColor(70, 146, 218) },
     };
 }
 
@@ -47,6 +50,8 @@ inline LookPalette dimPalette()
         { QStringLiteral("surface"), QColor(0x15, 0x20, 0x2B) },
         { QStringLiteral("background"), QColor(0x15, 0x20, 0x2B) },
         { QStringLiteral("summaryCount"), QColor(0xF7, 0xF9, 0xF9) },
+        // Hashtags, mentions and addresses in texts.
+        { QStringLiteral("link"), QColor(70, 146, 218) },
     };
 }
 
@@ -61,6 +66,8 @@ inline LookPalette lightsOutPalette()
         { QStringLiteral("surface"), QColor(0x00, 0x00, 0x00) },
         { QStringLiteral("background"), QColor(0x00, 0x00, 0x00) },
         { QStringLiteral("summaryCount"), QColor(0xE7, 0xE9, 0xEA) },
+        // Hashtags, mentions and addresses in texts.
+        { QStringLiteral("link"), QColor(70, 146, 218) },
     };
 }
 
@@ -129,6 +136,20 @@ inline ActionItemStyle replyItem()
     style.titleStyle = QStringLiteral("cellCount");
     style.alignment = Qt::AlignLeft;
     return style;
+}
+
+// The rosette of each badge kind: blue for people, gold for organisations, grey for
+// governments.
+inline QString badgeImageName(ZBBadge badge)
+{
+    switch (badge) {
+    case ZBBadge::gold:
+        return QStringLiteral("ic_verified_tw_gold");
+    case ZBBadge::grey:
+        return QStringLiteral("ic_verified_tw_grey");
+    default:
+        return QStringLiteral("ic_verified_tw");
+    }
 }
 
 inline LookStyle style(ZBAppearance appearance)

@@ -1,5 +1,6 @@
 #include "Controllers/Fakes/Twitter/ZBCellCommentTw.h"
 
+#include "Controllers/Fakes/Parts/AvatarPicture.h"
 #include "Controllers/Fakes/Parts/NameRules.h"
 #include "Controllers/Fakes/Twitter/TwitterLook.h"
 #include "Model/Author.h"
@@ -37,4 +38,18 @@ void ZBCellCommentTw::fillComment()
         const std::optional<QString> subtitle = postAuthor ? postAuthor->subtitle() : std::nullopt;
         labelReplyingValue->setText(nameRules::atName(subtitle.value_or(platform::localized("t_no_name"))));
     }
+}
+
+void ZBCellCommentTw::showBadge(platform::ImageView* mark, ZBBadge badge)
+{
+    mark->setImageName(twitterLook::badgeImageName(badge));
+}
+
+// An organisation's avatar is a rounded square; everyone else's is round.
+void ZBCellCommentTw::shapeAvatar(platform::ImageView* picture, platform::View* ring, ZBBadge badge)
+{
+    if (badge == ZBBadge::gold)
+        AvatarPicture::makeRoundedSquare(picture, ring);
+    else
+        AvatarPicture::makeRound(picture, ring);
 }

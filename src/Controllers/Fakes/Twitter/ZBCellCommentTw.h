@@ -15,4 +15,7 @@ public:
 
     void awakeFromLayout() override;
     void fillComment() override;
+protected:
+    void showBadge(platform::ImageView* mark, ZBBadge badge) override;
+    void shapeAvatar(platform::ImageView* picture, platform::View* ring, ZBBadge badge) override;
 };

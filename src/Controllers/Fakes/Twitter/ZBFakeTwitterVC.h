@@ -25,6 +25,8 @@ public:
                                               ZBAppearance appearance = ZBAppearance::light);
 
 protected:
+    void showBadge(platform::ImageView* mark, ZBBadge badge) override;
+    void shapeAvatar(platform::ImageView* picture, platform::View* ring, ZBBadge badge) override;
     void loadView(platform::View* view) override;
     LookStyle lookStyle(ZBAppearance appearance) const override;
     void applyLookColours(const LookPalette& colours) override;
