@@ -503,6 +503,34 @@ private Q_SLOTS:
         QVERIFY2(backup.out.startsWith("Backed up 8 posts"), qPrintable(backup.out + backup.err));
     }
 
+    void anAppearanceItsLookLacksIsRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("import") << "import";
+        QTest::newRow("render") << "render";
+    }
+
+    // The file is checked alike whether it is stored or only drawn.
+    void anAppearanceItsLookLacksIsRefused()
+    {
+        QFETCH(QString, command);
+        QTemporaryDir dir;
+        const QString library = dir.filePath("library.json");
+        const QJsonArray posts { QJsonObject { { "theme", "twitter" }, { "appearance", "dim" } },
+                                 QJsonObject { { "theme", "facebook" }, { "appearance", "dim" } } };
+        QVERIFY(writeFileBytes(library, QJsonDocument(QJsonObject { { "format", "zimble-library" }, { "version", 2 }, { "posts", posts } })
+                                            .toJson()));
+        QStringList arguments { command, library, "--data-dir", dir.filePath("data") };
+        if (command == "render")
+            arguments << "--out" << dir.filePath("pictures");
+        const Run refused = run(arguments);
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains(R"(posts[1].appearance: the facebook look has no "dim" appearance; must be one of light, dark)"),
+                 qPrintable(refused.err));
+        QVERIFY(!QFileInfo::exists(dir.filePath("pictures")));
+        QVERIFY(filesIn(dir.filePath("data") + "/Documents/Photos").isEmpty());
+    }
+
     void importingTheSameFileTwiceSaysSo()
     {
         QTemporaryDir dir;

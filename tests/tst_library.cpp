@@ -12,6 +12,7 @@
 #include "Model/SwiftSandboxer.h"
 #include "Model/ZBCoreData.h"
 #include "Platform/Store/MemberList.h"
+#include "Themes/ZBAppearance.h"
 #include "Themes/ZBBadge.h"
 #include "Themes/ZBTheme.h"
 
@@ -27,6 +28,9 @@
 
 #include <algorithm>
 #include <limits>
+
+Q_DECLARE_METATYPE(ZBAppearance)
+Q_DECLARE_METATYPE(ZBBadge)
 
 namespace {
 
@@ -88,6 +92,20 @@ QJsonObject fullLibrary()
                                        QJsonObject { { "id", "sara" }, { "name", QStringLiteral("سارة") }, { "subtitle", "Designer" } },
                                        QJsonObject { { "id", "unused" }, { "name", "Nobody's" } } } },
              { "posts", posts } };
+}
+
+// A library of version `version` with the one author and one post given.
+QByteArray smallLibrary(int version, const QJsonObject& author, const QJsonObject& post)
+{
+    QJsonObject withId = author;
+    withId.insert("id", "ana");
+    QJsonObject byAna = post;
+    byAna.insert("author", "ana");
+    return QJsonDocument(QJsonObject { { "format", "zimble-library" },
+                                       { "version", version },
+                                       { "authors", QJsonArray { withId } },
+                                       { "posts", QJsonArray { byAna } } })
+        .toJson();
 }
 
 QByteArray json(const QJsonObject& object)
@@ -487,8 +505,17 @@ private Q_SLOTS:
         QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "not valid JSON: unterminated object at byte 11";
         QTest::newRow("not an object") << QByteArray("[]") << "not a library: the file must hold one JSON object";
         QTest::newRow("other format") << QByteArray(R"({"format":"other","version":1})") << "format: must be \"zimble-library\"";
-        QTest::newRow("newer version") << QByteArray(R"({"format":"zimble-library","version":2})")
-                                       << "version: must be 1, the version this program reads";
+        const QString readable = "must be 1 or 2, the versions this program reads";
+        QTest::newRow("newer version") << QByteArray(R"({"format":"zimble-library","version":3})")
+                                       << "version: unknown version 3; " + readable;
+        QTest::newRow("far newer version") << QByteArray(R"({"format":"zimble-library","version":100000})")
+                                           << "version: unknown version 100000; " + readable;
+        QTest::newRow("no version 0") << QByteArray(R"({"format":"zimble-library","version":0})")
+                                      << "version: unknown version 0; " + readable;
+        QTest::newRow("fractional version") << QByteArray(R"({"format":"zimble-library","version":1.5})")
+                                            << "version: unknown version 1.5; " + readable;
+        QTest::newRow("version as text") << QByteArray(R"({"format":"zimble-library","version":"2"})") << "version: " + readable;
+        QTest::newRow("no version") << QByteArray(R"({"format":"zimble-library"})") << "version: " + readable;
         QTest::newRow("typo at the top") << QByteArray(R"({"format":"zimble-library","version":1,"post":[]})")
                                          << "post: unknown field";
         QTest::newRow("unknown theme") << withPost({ { "theme", "myspace" } })
@@ -561,6 +588,172 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!parsed(text, &error));
         QVERIFY2(error.startsWith(expected), qPrintable(error));
+    }
+
+    void appearancesAndBadgeKindsOfEachVersion_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<ZBAppearance>("appearance");
+        QTest::addColumn<ZBBadge>("badge");
+        const QJsonObject verified { { "verified", true } };
+        const QJsonObject unmarked { { "verified", false } };
+        const auto look = [](const char* theme) { return QJsonObject { { "theme", theme } }; };
+        const auto lookIn = [](const char* theme, const QJsonValue& appearance) {
+            return QJsonObject { { "theme", theme }, { "appearance", appearance } };
+        };
+        const auto kind = [](const QJsonValue& badge, bool verified) {
+            return QJsonObject { { "badge", badge }, { "verified", verified } };
+        };
+        // Version 1: the look's usual appearance, the verified mark is the blue kind.
+        QTest::newRow("1: verified") << smallLibrary(1, verified, look("twitter")) << ZBAppearance::light << ZBBadge::blue;
+        QTest::newRow("1: not verified") << smallLibrary(1, unmarked, look("pinterest")) << ZBAppearance::dark << ZBBadge::none;
+        QTest::newRow("1: no mark given") << smallLibrary(1, {}, look("tiktok-comments")) << ZBAppearance::dark << ZBBadge::none;
+        QTest::newRow("1: tiktok") << smallLibrary(1, verified, look("tiktok")) << ZBAppearance::dark << ZBBadge::blue;
+        // Version 2 without the new fields reads as version 1 did.
+        QTest::newRow("2: neither field") << smallLibrary(2, verified, look("facebook")) << ZBAppearance::light << ZBBadge::blue;
+        QTest::newRow("2: both null") << smallLibrary(2, kind(QJsonValue::Null, false), lookIn("dribbble", QJsonValue::Null))
+                                      << ZBAppearance::light << ZBBadge::none;
+        // Version 2's own.
+        QTest::newRow("2: twitter dim, gold") << smallLibrary(2, kind("gold", true), lookIn("twitter", "dim"))
+                                              << ZBAppearance::dim << ZBBadge::gold;
+        QTest::newRow("2: twitter lights out, grey") << smallLibrary(2, kind("grey", true), lookIn("twitter", "lights-out"))
+                                                     << ZBAppearance::lightsOut << ZBBadge::grey;
+        QTest::newRow("2: twitter light, blue") << smallLibrary(2, kind("blue", true), lookIn("twitter", "light"))
+                                                << ZBAppearance::light << ZBBadge::blue;
+        QTest::newRow("2: facebook dark, no kind") << smallLibrary(2, kind("none", false), lookIn("facebook", "dark"))
+                                                   << ZBAppearance::dark << ZBBadge::none;
+        QTest::newRow("2: instagram dark") << smallLibrary(2, {}, lookIn("instagram", "dark")) << ZBAppearance::dark << ZBBadge::none;
+        QTest::newRow("2: linkedin dark") << smallLibrary(2, {}, lookIn("linkedin", "dark")) << ZBAppearance::dark << ZBBadge::none;
+        QTest::newRow("2: tiktok dark") << smallLibrary(2, {}, lookIn("tiktok", "dark")) << ZBAppearance::dark << ZBBadge::none;
+        QTest::newRow("2: tiktok comments light") << smallLibrary(2, {}, lookIn("tiktok-comments", "light"))
+                                                  << ZBAppearance::light << ZBBadge::none;
+        QTest::newRow("2: pinterest light") << smallLibrary(2, {}, lookIn("pinterest", "light")) << ZBAppearance::light << ZBBadge::none;
+        QTest::newRow("2: dribbble dark") << smallLibrary(2, {}, lookIn("dribbble", "dark")) << ZBAppearance::dark << ZBBadge::none;
+        // The kind is what the file says, even against its verified flag.
+        QTest::newRow("2: kind without the flag") << smallLibrary(2, QJsonObject { { "badge", "gold" } }, look("twitter"))
+                                                  << ZBAppearance::light << ZBBadge::gold;
+        QTest::newRow("2: no kind though flagged") << smallLibrary(2, kind("none", true), look("twitter"))
+                                                   << ZBAppearance::light << ZBBadge::none;
+    }
+
+    // What a file says, or leaves to the look and the verified flag, is what is stored.
+    void appearancesAndBadgeKindsOfEachVersion()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(ZBAppearance, appearance);
+        QFETCH(ZBBadge, badge);
+        QString error;
+        const std::optional<LibraryDocument> document = parsed(text, &error);
+        QVERIFY2(document, qPrintable(error));
+        QCOMPARE(document->posts.first().appearance, appearance);
+        QCOMPARE(document->authors.first().badge, badge);
+        TestEnvironment environment;
+        platform::store::ManagedObjectContext* context = ZBCoreData::shared().managedObjectContext();
+        QVERIFY2(LibraryImporter::import(*document, context, &error), qPrintable(error));
+        const FakePtr post = Fake::fetchAll(context).value(0);
+        QVERIFY(post);
+        QCOMPARE(int(post->appearance()), int(appearance));
+        QCOMPARE(badgeOf(*post->author()), badge);
+        QCOMPARE(post->author()->verified(), badge != ZBBadge::none);
+    }
+
+    void appearancesAndBadgeKindsThatAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("expected");
+        const auto lookIn = [](const char* theme, const QJsonValue& appearance) {
+            return QJsonObject { { "theme", theme }, { "appearance", appearance } };
+        };
+        const QJsonObject twitter { { "theme", "twitter" } };
+        const auto kind = [](const QJsonValue& badge) { return QJsonObject { { "badge", badge } }; };
+        const QString kinds = "must be one of none, blue, gold, grey";
+        // Version 1 files knew neither field.
+        QTest::newRow("1: appearance") << smallLibrary(1, {}, lookIn("twitter", "dim")) << "posts[0].appearance: unknown field";
+        QTest::newRow("1: badge") << smallLibrary(1, kind("gold"), twitter) << "authors[0].badge: unknown field";
+        // An appearance of another look.
+        QTest::newRow("facebook dim") << smallLibrary(2, {}, lookIn("facebook", "dim"))
+                                      << "posts[0].appearance: the facebook look has no \"dim\" appearance; must be one of light, dark";
+        QTest::newRow("twitter dark") << smallLibrary(2, {}, lookIn("twitter", "dark"))
+                                      << "posts[0].appearance: the twitter look has no \"dark\" appearance; must be one of "
+                                         "light, dim, lights-out";
+        QTest::newRow("tiktok light") << smallLibrary(2, {}, lookIn("tiktok", "light"))
+                                      << "posts[0].appearance: the tiktok look has no \"light\" appearance; must be dark";
+        QTest::newRow("pinterest lights out") << smallLibrary(2, {}, lookIn("pinterest", "lights-out"))
+                                              << "posts[0].appearance: the pinterest look has no \"lights-out\" appearance; "
+                                                 "must be one of dark, light";
+        // Words and types that are no appearance or kind.
+        QTest::newRow("capitalised appearance") << smallLibrary(2, {}, lookIn("facebook", "Dark"))
+                                                << "posts[0].appearance: unknown appearance \"Dark\"; must be one of light, dark";
+        QTest::newRow("appearance by number") << smallLibrary(2, {}, lookIn("linkedin", 1))
+                                              << "posts[0].appearance: must be one of light, dark";
+        QTest::newRow("appearance as a flag") << smallLibrary(2, {}, lookIn("tiktok", true)) << "posts[0].appearance: must be dark";
+        QTest::newRow("other spelling of a kind") << smallLibrary(2, kind("gray"), twitter)
+                                                  << "authors[0].badge: unknown badge kind \"gray\"; " + kinds;
+        QTest::newRow("kind as a flag") << smallLibrary(2, kind(true), twitter) << "authors[0].badge: " + kinds;
+        QTest::newRow("kind by number") << smallLibrary(2, kind(2), twitter) << "authors[0].badge: " + kinds;
+        QTest::newRow("long kind") << smallLibrary(2, kind(QString(1000, 'g')), twitter)
+                                   << "authors[0].badge: unknown badge kind \"" + QString(40, 'g') + QChar(0x2026) + "\"; " + kinds;
+    }
+
+    void appearancesAndBadgeKindsThatAreRefused()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, expected);
+        QString error;
+        QVERIFY(!parsed(text, &error));
+        QCOMPARE(error, expected);
+    }
+
+    // A backup is of the newest version and keeps what the editors changed; read
+    // again, it gives the same records.
+    void appearancesAndBadgeKindsComeBackThroughABackup()
+    {
+        QByteArray backup;
+        {
+            TestEnvironment environment;
+            QString error;
+            const std::optional<LibraryDocument> document = parsed(json(fullLibrary()), &error);
+            QVERIFY2(document, qPrintable(error));
+            platform::store::ManagedObjectContext* context = ZBCoreData::shared().managedObjectContext();
+            QVERIFY2(LibraryImporter::import(*document, context, &error), qPrintable(error));
+            for (const FakePtr& post : Fake::fetchAll(context)) {
+                if (post->themeId() == ZBTheme::twitter)
+                    post->setAppearance(qint16(ZBAppearance::dim));
+                if (post->themeId() == ZBTheme::pinterest)
+                    post->setAppearance(qint16(ZBAppearance::light));
+            }
+            for (const AuthorPtr& author : Author::fetchAll(context)) {
+                if (author->name() == QStringLiteral("سارة"))
+                    author->setBadge(qint16(ZBBadge::grey));
+                if (author->name() == QStringLiteral("Nobody's"))
+                    author->setBadge(qint16(ZBBadge::gold));
+            }
+            QVERIFY(context->save());
+            backup = LibraryWriter::write(context);
+            ZBCoreData::resetForTesting();
+        }
+        const QJsonObject root = QJsonDocument::fromJson(backup).object();
+        QCOMPARE(root["version"].toInt(), 2);
+        QStringList appearances;
+        for (const QJsonValue& post : root["posts"].toArray())
+            appearances.append(post["appearance"].toString());
+        QCOMPARE(appearances, QStringList({ "light", "dim", "light", "light", "dark", "dark", "light", "light" }));
+        QStringList badges;
+        QList<bool> verified;
+        for (const QJsonValue& author : root["authors"].toArray()) {
+            badges.append(author["badge"].toString());
+            verified.append(author["verified"].toBool());
+        }
+        QCOMPARE(badges, QStringList({ "blue", "grey", "gold" }));
+        QCOMPARE(verified, QList<bool>({ true, true, true }));
+
+        TestEnvironment fresh;
+        QCOMPARE(QString::fromUtf8(importThenWrite(backup)), QString::fromUtf8(backup));
+        QList<ZBAppearance> stored;
+        for (const FakePtr& post : ZBRecord::inRecordOrder(Fake::fetchAll(ZBCoreData::shared().managedObjectContext())))
+            stored.append(ZBAppearance(post->appearance()));
+        QCOMPARE(stored, QList<ZBAppearance>({ ZBAppearance::light, ZBAppearance::dim, ZBAppearance::light, ZBAppearance::light,
+                                               ZBAppearance::dark, ZBAppearance::dark, ZBAppearance::light, ZBAppearance::light }));
     }
 
     void libraryPicturesArePngOrJpegByTheirContent_data()

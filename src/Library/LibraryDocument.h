@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Themes/ZBAppearance.h"
+#include "Themes/ZBBadge.h"
 #include "Themes/ZBTheme.h"
 
 #include <QByteArray>
@@ -20,7 +22,8 @@ struct LibraryDocument
         QString id;
         std::optional<QString> name;
         std::optional<QString> subtitle;
-        bool verified = false;
+        // The file's own kind, or the one its verified mark means.
+        ZBBadge badge = ZBBadge::none;
         std::optional<QByteArray> avatar;
     };
 
@@ -37,6 +40,8 @@ struct LibraryDocument
     struct Post
     {
         ZBTheme theme = ZBTheme::facebook;
+        // One of the look's: the file's own, or the look's usual one.
+        ZBAppearance appearance = ZBAppearance::light;
         std::optional<QString> title;
         std::optional<double> date;
         std::optional<QString> text;
@@ -60,7 +65,10 @@ struct LibraryDocument
 namespace libraryFormat {
 
 inline constexpr QLatin1StringView formatName { "zimble-library" };
-inline constexpr int formatVersion = 1;
+// The version written; files of every version from the oldest on are read.
+// Version 2 added a post's appearance and an author's badge kind.
+inline constexpr int formatVersion = 2;
+inline constexpr int oldestFormatVersion = 1;
 // Larger files are refused before they are read.
 inline constexpr qint64 maximumFileBytes = 512LL * 1024 * 1024;
 // Longer texts are refused: no post or comment screen lays out more.
@@ -76,9 +84,11 @@ inline constexpr QLatin1StringView id { "id" };
 inline constexpr QLatin1StringView name { "name" };
 inline constexpr QLatin1StringView subtitle { "subtitle" };
 inline constexpr QLatin1StringView verified { "verified" };
+inline constexpr QLatin1StringView badge { "badge" }; // from version 2
 inline constexpr QLatin1StringView avatar { "avatar" };
 // A post; its comments and replies take author, text and date too
 inline constexpr QLatin1StringView theme { "theme" };
+inline constexpr QLatin1StringView appearance { "appearance" }; // from version 2
 inline constexpr QLatin1StringView title { "title" };
 inline constexpr QLatin1StringView date { "date" };
 inline constexpr QLatin1StringView text { "text" };

@@ -88,7 +88,7 @@ bool Import::authors(const Document& document, LibraryImporter::Summary& summary
             m_inserted.append(author);
             author->setName(entry.name);
             author->setSubtitle(entry.subtitle);
-            author->setVerified(entry.verified);
+            author->setBadge(qint16(entry.badge));
             author->setAvatar(storePicture(entry.avatar, summary));
             author->setTimestamp(nextCreationTime());
             ++summary.authorsAdded;
@@ -119,6 +119,7 @@ bool Import::post(const Document::Post& entry, LibraryImporter::Summary& summary
     m_inserted.append(fake);
     const double date = entry.date.value_or(m_now);
     fake->setThemeId(entry.theme.rawValue());
+    fake->setAppearance(qint16(entry.appearance));
     fake->setName(entry.title);
     fake->setTimestamp(nextCreationTime());
     fake->setTimestampDate(date);

@@ -34,9 +34,21 @@ const QSet<QString> libraryFields { format::format, format::version, format::aut
 const QSet<QString> authorFields { format::id, format::name, format::subtitle, format::verified, format::avatar };
 const QSet<QString> postFields { format::theme, format::title,    format::date,   format::text,   format::picture,
                                  format::link,  format::linkText, format::author, format::counts, format::comments };
+// What version 2 added to an author and a post.
+const QSet<QString> authorFieldsSince2 = authorFields + QSet<QString> { format::badge };
+const QSet<QString> postFieldsSince2 = postFields + QSet<QString> { format::appearance };
+static_assert(libraryFormat::formatVersion == libraryFormat::oldestFormatVersion + 1,
+              "a refused version names the two that are read");
 const QSet<QString> countFields { format::likes, format::shares, format::saves, format::comments };
 const QSet<QString> commentFields { format::author, format::text,    format::date,
                                     format::likes,  format::reposts, format::replies };
+
+// "must be one of a, b, c", or "must be a" for one choice.
+QString mustBeOneOf(const QStringList& choices)
+{
+    return (choices.size() == 1 ? QStringLiteral("must be ") : QStringLiteral("must be one of "))
+        + choices.join(QStringLiteral(", "));
+}
 
 // A field left out or null: the record's empty value.
 bool leftOut(const QJsonValue& value)
@@ -201,6 +213,9 @@ private:
     bool flag(const QJsonObject& parent, const QString& key, const QString& where, bool& out);
     bool authorReference(const QJsonObject& parent, const QString& where, int& out);
     bool picture(const QJsonObject& parent, const QString& key, const QString& where, std::optional<QByteArray>& out);
+    bool version(const QJsonObject& root);
+    bool badge(const QJsonObject& parent, const QString& where, bool verified, ZBBadge& out);
+    bool appearance(const QJsonObject& parent, const QString& where, ZBTheme theme, ZBAppearance& out);
     // Checks every picture the library names before it is walked, on all cores.
     void checkPicturesAhead(const QJsonObject& root);
 
@@ -210,6 +225,7 @@ private:
 
     QString m_base; // canonical
     QString m_error;
+    int m_version = format::formatVersion;
     QHash<QString, int> m_authorIndex;
     QHash<QString, CheckedPicture> m_checkedPictures; // by the text that names them
 };
@@ -371,14 +387,74 @@ void Checker::checkPicturesAhead(const QJsonObject& root)
         m_checkedPictures.insert(sources.at(i), std::move(results[size_t(i)]));
 }
 
+bool Checker::version(const QJsonObject& root)
+{
+    const QJsonValue version = root.value(format::version);
+    const double number = version.toDouble();
+    for (int known = format::oldestFormatVersion; known <= format::formatVersion; ++known) {
+        if (version.isDouble() && number == known) {
+            m_version = known;
+            return true;
+        }
+    }
+    return fail(format::version,
+                (version.isDouble() ? QStringLiteral("unknown version %1; ").arg(echoed(QString::number(number))) : QString())
+                    + QStringLiteral("must be %1 or %2, the versions this program reads")
+                          .arg(format::oldestFormatVersion)
+                          .arg(format::formatVersion));
+}
+
+// Left out, an author has the mark its verified flag gives, as in version 1.
+bool Checker::badge(const QJsonObject& parent, const QString& where, bool verified, ZBBadge& out)
+{
+    const QJsonValue value = parent.value(format::badge);
+    out = verified ? ZBBadge::blue : ZBBadge::none;
+    if (leftOut(value))
+        return true;
+    const std::optional<ZBBadge> known = value.isString() ? badgeFromLibraryKey(value.toString()) : std::nullopt;
+    if (known) {
+        out = *known;
+        return true;
+    }
+    QStringList keys;
+    for (int raw = int(ZBBadge::none); raw <= int(ZBBadge::grey); ++raw)
+        keys.append(libraryKeyOf(ZBBadge(raw)));
+    return fail(field(where, format::badge),
+                (value.isString() ? QStringLiteral("unknown badge kind \"%1\"; ").arg(echoed(value.toString())) : QString())
+                    + mustBeOneOf(keys));
+}
+
+// Left out, a post has its look's usual appearance; given, it must be one its look has.
+bool Checker::appearance(const QJsonObject& parent, const QString& where, ZBTheme theme, ZBAppearance& out)
+{
+    const QJsonValue value = parent.value(format::appearance);
+    out = theme.defaultAppearance();
+    if (leftOut(value))
+        return true;
+    const std::optional<ZBAppearance> known = value.isString() ? appearanceFromLibraryKey(value.toString()) : std::nullopt;
+    if (known && theme.appearances().contains(*known)) {
+        out = *known;
+        return true;
+    }
+    QStringList keys;
+    for (ZBAppearance each : theme.appearances())
+        keys.append(libraryKeyOf(each));
+    const QString problem = known ? QStringLiteral("the %1 look has no \"%2\" appearance; ").arg(theme.libraryKey(), value.toString())
+        : value.isString()        ? QStringLiteral("unknown appearance \"%1\"; ").arg(echoed(value.toString()))
+                                  : QString();
+    return fail(field(where, format::appearance), problem + mustBeOneOf(keys));
+}
+
 bool Checker::author(const QJsonValue& value, const QString& where, Document::Author& out)
 {
     QJsonObject object;
     std::optional<QString> id;
-    if (!this->object(value, where, object) || !knownFields(object, where, authorFields)
+    bool verified = false;
+    if (!this->object(value, where, object)
+        || !knownFields(object, where, m_version >= 2 ? authorFieldsSince2 : authorFields)
         || !text(object, format::id, where, id) || !text(object, format::name, where, out.name)
         || !text(object, format::subtitle, where, out.subtitle)
-        || !flag(object, format::verified, where, out.verified)
+        || !flag(object, format::verified, where, verified) || !badge(object, where, verified, out.badge)
         || !picture(object, format::avatar, where, out.avatar))
         return false;
     out.id = id.value_or(QString());
@@ -411,7 +487,8 @@ bool Checker::comments(const QJsonObject& parent, const QString& key, const QStr
 bool Checker::post(const QJsonValue& value, const QString& where, Document::Post& out)
 {
     QJsonObject object;
-    if (!this->object(value, where, object) || !knownFields(object, where, postFields))
+    if (!this->object(value, where, object)
+        || !knownFields(object, where, m_version >= 2 ? postFieldsSince2 : postFields))
         return false;
     const QJsonValue theme = object.value(format::theme);
     const std::optional<ZBTheme> known = theme.isString() ? ZBTheme::fromLibraryKey(theme.toString()) : std::nullopt;
@@ -426,6 +503,8 @@ bool Checker::post(const QJsonValue& value, const QString& where, Document::Post
                         + QStringLiteral("must be one of ") + keys.join(QStringLiteral(", ")));
     }
     out.theme = *known;
+    if (!appearance(object, where, out.theme, out.appearance))
+        return false;
     QJsonObject counts;
     const QJsonValue countsValue = object.value(format::counts);
     const QString countsWhere = field(where, format::counts);
@@ -452,12 +531,8 @@ std::optional<Document> Checker::document(const QJsonObject& root)
         fail(format::format, QStringLiteral("must be \"%1\"").arg(format::formatName));
         return std::nullopt;
     }
-    const QJsonValue version = root.value(format::version);
-    if (!version.isDouble() || version.toDouble() != format::formatVersion) {
-        fail(format::version, QStringLiteral("must be %1, the version this program reads")
-                                            .arg(format::formatVersion));
+    if (!version(root))
         return std::nullopt;
-    }
     checkPicturesAhead(root);
     Document document;
     QJsonArray authors;

@@ -7,6 +7,7 @@
 #include "Model/SwiftSandboxer.h"
 #include "Platform/Services/DiskSpace.h"
 #include "Platform/Services/PictureFileReader.h"
+#include "Themes/ZBBadge.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -260,7 +261,9 @@ private:
         writeText(format::name, author->name(), where);
         writeText(format::subtitle, author->subtitle(), where);
         m_json.key(format::verified);
-        m_json.boolean(author->verified());
+        m_json.boolean(badgeOf(*author) != ZBBadge::none);
+        m_json.key(format::badge);
+        m_json.string(libraryKeyOf(badgeOf(*author)));
         m_json.key(format::avatar);
         writePicture(author->avatar());
         m_json.endObject();
@@ -301,6 +304,8 @@ private:
         m_json.beginObject();
         m_json.key(format::theme);
         m_json.string(theme->libraryKey());
+        m_json.key(format::appearance);
+        m_json.string(libraryKeyOf(theme->appearanceOf(*fake)));
         writeText(format::title, fake->name(), where);
         m_json.key(format::date);
         m_json.string(isoDate(fake->timestampDate()));
