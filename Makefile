@@ -49,9 +49,19 @@ test-sanitize: deps
 		ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure -E tst_realwindow
 
+# The start-up benchmark's yardstick, a bare Qt window, is built outside the project from
+# the shared folder beside it; without one, bench_startup uses a bare window of its own.
+BARE_WINDOW_SOURCE ?= $(CURDIR)/../shared/perf/bare-window
+BARE_WINDOW_BUILD ?= /tmp/zimble-bare-window
+
 bench: build
+	@if [ -f "$(BARE_WINDOW_SOURCE)/CMakeLists.txt" ]; then \
+		cmake -S "$(BARE_WINDOW_SOURCE)" -B "$(BARE_WINDOW_BUILD)" -G Ninja > /dev/null && \
+		cmake --build "$(BARE_WINDOW_BUILD)" > /dev/null; \
+	fi
 	@$(BUILD_DIR)/bench/bench_store
-	@$(BUILD_DIR)/bench/bench_startup
+	@ZIMBLE_BARE_WINDOW="$(BARE_WINDOW_BUILD)/bare_window" $(BUILD_DIR)/bench/bench_startup
+	@$(BUILD_DIR)/bench/bench_scroll
 	@$(BUILD_DIR)/bench/bench_render
 	@$(BUILD_DIR)/bench/bench_limits
 
