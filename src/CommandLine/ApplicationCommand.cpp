@@ -5,13 +5,13 @@
 #include "Controllers/App/AppDelegate.h"
 #include "Controllers/App/ZBTabBarController.h"
 #include "Platform/Services/DiskSpace.h"
+#include "Platform/Services/PngEncoder.h"
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Screens/Window.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageWriter>
 #include <QLockFile>
 #include <QSaveFile>
 
@@ -62,10 +62,10 @@ int writeScreenshot(const QString& file, double scale)
     // Written under a temporary name and renamed when complete: a full disk never
     // leaves a cut-off picture, nor destroys one already there.
     QSaveFile target(file);
-    QImageWriter writer(&target, "png");
-    if (!target.open(QIODevice::WriteOnly) || !writer.write(window->renderImage(scale)) || !target.commit()) {
-        const QString reason = platform::DiskSpace::explainWriteFailure(
-            file, writer.error() != QImageWriter::UnknownError ? writer.errorString() : target.errorString());
+    QString encoding;
+    if (!target.open(QIODevice::WriteOnly) || !platform::PngEncoder::write(window->renderImage(scale), &target, &encoding)
+        || !target.commit()) {
+        const QString reason = platform::DiskSpace::explainWriteFailure(file, encoding.isEmpty() ? target.errorString() : encoding);
         printLine(stderr, QStringLiteral("Cannot write the screenshot %1: %2").arg(file, reason));
         return Command::failure;
     }

@@ -1,12 +1,12 @@
 #include "CommandLine/PictureFolder.h"
 
 #include "Platform/Services/DiskSpace.h"
+#include "Platform/Services/PngEncoder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QThread>
@@ -178,10 +178,9 @@ PictureFolder::Written PictureFolder::encode(const QImage& picture, const QStrin
     };
     if (!target.open())
         return { {}, path, cannotWrite(target.errorString()) };
-    QImageWriter writer(&target, "png");
-    if (!writer.write(picture) || !target.flush())
-        return { target.fileName(), path,
-                 cannotWrite(writer.error() != QImageWriter::UnknownError ? writer.errorString() : target.errorString()) };
+    QString reason;
+    if (!platform::PngEncoder::write(picture, &target, &reason) || !target.flush())
+        return { target.fileName(), path, cannotWrite(reason.isEmpty() ? target.errorString() : reason) };
     target.close();
     // Pictures are for sharing: the permissions of any new file, not a temporary file's own.
     ::chmod(QFile::encodeName(target.fileName()).constData(), permissions);

@@ -2,10 +2,10 @@
 
 #include "Platform/Services/DataRoot.h"
 #include "Platform/Services/DiskSpace.h"
+#include "Platform/Services/PngEncoder.h"
 #include "Platform/Services/Queues.h"
 #include "Platform/Services/UserDefaults.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -140,9 +140,8 @@ QString writePicture(const QImage& image, const QString& folder, QString* error)
         *error = QStringLiteral("The album %1 does not exist.").arg(folder);
         return {};
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+    const QByteArray png = PngEncoder::encode(image);
+    if (png.isEmpty()) {
         *error = QStringLiteral("The picture cannot be encoded as PNG.");
         return {};
     }
