@@ -2,6 +2,7 @@
 
 #include "Controllers/App/ZBMainStoryboard.h"
 #include "Controllers/Editors/MCDatePickerPopupVC.h"
+#include "Controllers/Editors/MCValuePickerPopupVC.h"
 #include "Controllers/Editors/ZBAuhtorsVC.h"
 #include "Controllers/Editors/ZBAuthorChooser.h"
 #include "Controllers/Editors/ZBAuthorVC.h"
@@ -16,6 +17,7 @@
 #include "Model/SwiftSandboxer.h"
 #include "Model/ZBCoreData.h"
 #include "Platform/Services/Localization.h"
+#include "Platform/UI/Controls/PickerView.h"
 #include "Platform/UI/Controls/TextView.h"
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Lists/ScrollView.h"
@@ -24,6 +26,7 @@
 #include "Platform/UI/Sheets/AlertController.h"
 #include "Platform/UI/Sheets/PhotoPickerConfiguration.h"
 #include "Platform/UI/Sheets/PhotoPickerController.h"
+#include "Themes/ZBBadge.h"
 #include "Themes/ZBColours.h"
 #include "Themes/ZBTheme.h"
 #include "Views/EditorLook.h"
@@ -114,6 +117,18 @@ struct Stage : AppStage
         tap(navigation->navigationBar()->backButton());
     }
 
+    // The wheel popup on top, or none.
+    MCValuePickerPopupVC* valuePopup() const { return qobject_cast<MCValuePickerPopupVC*>(top()); }
+
+    // Turns the wheel popup on top to `row` and presses Done.
+    void choose(int row)
+    {
+        MCValuePickerPopupVC* popup = valuePopup();
+        QVERIFY(popup && popup->pickerView);
+        popup->pickerView->selectRow(row, 0, false);
+        tap(popup->buttonDone);
+    }
+
     void typeCount(const QString& digits)
     {
         auto* popup = qobject_cast<ZBPopupCountInputVC*>(top());
@@ -172,12 +187,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("picture");
         QTest::newRow("facebook") << int(ZBTheme::facebook)
                                   << QStringList { "t_title", "t_date_time", "t_content", "t_image", "t_link",
-                                                   "t_link_text", "t_likes", "t_shares" }
+                                                   "t_link_text", "t_likes", "t_shares", "t_appearance" }
                                   << QList<double> { 1, 1, 0.3, 0.3 } << true << true;
-        QTest::newRow("tikTokAlt") << int(ZBTheme::tikTokAlt) << QStringList { "t_title", "t_image", "t_comments" }
+        QTest::newRow("tikTokAlt") << int(ZBTheme::tikTokAlt) << QStringList { "t_title", "t_image", "t_comments", "t_appearance" }
                                    << QList<double> { 0.3, 0.3, 1, 0.3 } << false << true;
         QTest::newRow("pinterest") << int(ZBTheme::pinterest)
-                                   << QStringList { "t_title", "t_content", "t_image", "t_saves" }
+                                   << QStringList { "t_title", "t_content", "t_image", "t_saves", "t_appearance" }
                                    << QList<double> { 0.3, 0.3, 0.3, 1 } << false << true;
         QTest::newRow("tikTok") << int(ZBTheme::tikTok)
                                 << QStringList { "t_title", "t_date_time", "t_content", "t_image", "t_likes",
@@ -448,6 +463,101 @@ private Q_SLOTS:
         QVERIFY(onDisk<Author>(second).isEmpty());
     }
 
+    void theBadgeRowStoresItsKind_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("none to gold") << int(ZBBadge::none) << int(ZBBadge::gold);
+        QTest::newRow("none to blue") << int(ZBBadge::none) << int(ZBBadge::blue);
+        QTest::newRow("blue to grey") << int(ZBBadge::blue) << int(ZBBadge::grey);
+        QTest::newRow("gold to none") << int(ZBBadge::gold) << int(ZBBadge::none);
+    }
+
+    // The row offers every kind, starting at the author's, and saves the one chosen
+    // at once; any kind shows the mark on the badge and in the Authors tab.
+    void theBadgeRowStoresItsKind()
+    {
+        QFETCH(int, before);
+        QFETCH(int, chosen);
+        Stage stage;
+        AuthorPtr author = Author::insert(stage.context());
+        author->setName(QStringLiteral("Ana"));
+        author->setBadge(qint16(before));
+        author->saveContext();
+        ZBAuthorVC* editor = ZBAuthorVC::openEditor(author, true, {});
+        stage.settle();
+        QCOMPARE(editor->tableView->cellForRow(IndexPath::forRow(ZBAuthorVC::verified, 0))->textLabel()->text(),
+                 localized("t_verified"));
+        stage.tapRow(editor->tableView, ZBAuthorVC::verified);
+        MCValuePickerPopupVC* popup = stage.valuePopup();
+        QVERIFY(popup);
+        QCOMPARE(popup->values, QList<QStringList>({ { localized("t_badge_none"), localized("t_badge_blue"),
+                                                       localized("t_badge_gold"), localized("t_badge_grey") } }));
+        QCOMPARE(popup->pickerView->selectedRowInComponent(0), before);
+        stage.choose(chosen);
+        QCOMPARE(int(author->badge()), chosen);
+        QCOMPARE(author->verified(), chosen != int(ZBBadge::none));
+        QCOMPARE(editor->viewAuthor->imageViewVerified->isVisible(), chosen != int(ZBBadge::none));
+        QVERIFY(!stage.context()->hasChanges());
+        std::unique_ptr<platform::store::ManagedObjectContext> second;
+        const AuthorPtr stored = onDisk<Author>(second).value(0);
+        QVERIFY(stored);
+        QCOMPARE(badgeOf(*stored), ZBBadge(chosen));
+    }
+
+    void theAppearanceRowOffersTheLooksAppearances_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("facebook dark") << int(ZBTheme::facebook) << QStringList { "t_appearance_light", "t_appearance_dark" }
+                                       << 1 << int(ZBAppearance::dark);
+        QTest::newRow("twitter lights out") << int(ZBTheme::twitter)
+                                            << QStringList { "t_appearance_light", "t_appearance_dim", "t_appearance_lights_out" }
+                                            << 2 << int(ZBAppearance::lightsOut);
+        QTest::newRow("twitter dim") << int(ZBTheme::twitter)
+                                     << QStringList { "t_appearance_light", "t_appearance_dim", "t_appearance_lights_out" }
+                                     << 1 << int(ZBAppearance::dim);
+        QTest::newRow("pinterest light") << int(ZBTheme::pinterest) << QStringList { "t_appearance_dark", "t_appearance_light" }
+                                         << 1 << int(ZBAppearance::light);
+        QTest::newRow("tiktok comments dark") << int(ZBTheme::tikTokAlt)
+                                              << QStringList { "t_appearance_dark", "t_appearance_light" } << 0
+                                              << int(ZBAppearance::dark);
+        QTest::newRow("dribbble dark") << int(ZBTheme::dribbble) << QStringList { "t_appearance_light", "t_appearance_dark" }
+                                       << 1 << int(ZBAppearance::dark);
+    }
+
+    // The last row; it starts at the look's usual appearance and saves the choice at once.
+    void theAppearanceRowOffersTheLooksAppearances()
+    {
+        QFETCH(int, theme);
+        QFETCH(QStringList, offered);
+        QFETCH(int, chosen);
+        QFETCH(int, stored);
+        Stage stage;
+        FakePtr fake = storedPost(stage.context(), *ZBTheme::fromRawValue(theme));
+        ZBPostVC* editor = ZBPostVC::openEditor(fake, {});
+        stage.settle();
+        const int row = editor->tableView->numberOfRows(0) - 1;
+        QCOMPARE(editor->tableView->cellForRow(IndexPath::forRow(row, 0))->textLabel()->text(), localized("t_appearance"));
+        stage.tapRow(editor->tableView, row);
+        MCValuePickerPopupVC* popup = stage.valuePopup();
+        QVERIFY(popup);
+        QStringList titles;
+        for (const QString& key : offered)
+            titles.append(localized(key.toLatin1().constData()));
+        QCOMPARE(popup->values, QList<QStringList> { titles });
+        QCOMPARE(popup->pickerView->selectedRowInComponent(0), 0);
+        stage.choose(chosen);
+        QCOMPARE(int(fake->appearance()), stored);
+        QVERIFY(!stage.context()->hasChanges());
+        std::unique_ptr<platform::store::ManagedObjectContext> second;
+        const FakePtr onFile = onDisk<Fake>(second).value(0);
+        QVERIFY(onFile);
+        QCOMPARE(int(onFile->appearance()), stored);
+    }
+
     void cancelKeepsTheAuthorAndLeavesANameEditUnsaved()
     {
         Stage stage;
@@ -461,10 +571,12 @@ private Q_SLOTS:
 
         // Verified, twice: saved each time, back where it started.
         stage.tapRow(editor->tableView, ZBAuthorVC::verified);
+        stage.choose(int(ZBBadge::blue));
         QVERIFY(author->verified());
         QVERIFY(editor->viewAuthor->imageViewVerified->isVisible());
         QVERIFY(!stage.context()->hasChanges());
         stage.tapRow(editor->tableView, ZBAuthorVC::verified);
+        stage.choose(int(ZBBadge::none));
         QVERIFY(!author->verified());
 
         stage.tapRow(editor->tableView, ZBAuthorVC::title);

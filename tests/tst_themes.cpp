@@ -364,6 +364,18 @@ private Q_SLOTS:
         QCOMPARE(libraryKeyOf(ZBBadge(std::int16_t(4))), QString());
     }
 
+    // The editors offer these by name; a key missing from the tables would show as the key.
+    void appearanceAndBadgeTitlesAreTranslated()
+    {
+        const QStringList appearances { "Light", "Dark", "Dim", "Lights out" };
+        for (int raw = 0; raw < appearances.size(); ++raw)
+            QCOMPARE(titleOf(ZBAppearance(raw)), appearances.at(raw));
+        QStringList badges;
+        for (ZBBadge badge : allBadges())
+            badges.append(titleOf(badge));
+        QCOMPARE(badges, QStringList({ "None", "Blue", "Gold", "Grey" }));
+    }
+
     void postOptionTitles_data()
     {
         QTest::addColumn<int>("option");
@@ -378,6 +390,7 @@ private Q_SLOTS:
         QTest::newRow("shares") << int(O::shares) << "t_shares";
         QTest::newRow("saves") << int(O::saves) << "t_saves";
         QTest::newRow("comments") << int(O::comments) << "t_comments";
+        QTest::newRow("appearance") << int(O::appearance) << "t_appearance";
     }
 
     void postOptionTitles()

@@ -261,6 +261,42 @@
         <source>Name</source>
         <translation>Name</translation>
     </message>
+    <message id="t_appearance">
+        <source>Appearance</source>
+        <translation>Appearance</translation>
+    </message>
+    <message id="t_appearance_light">
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message id="t_appearance_dark">
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message id="t_appearance_dim">
+        <source>Dim</source>
+        <translation>Dim</translation>
+    </message>
+    <message id="t_appearance_lights_out">
+        <source>Lights out</source>
+        <translation>Lights out</translation>
+    </message>
+    <message id="t_badge_none">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="t_badge_blue">
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message id="t_badge_gold">
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message id="t_badge_grey">
+        <source>Grey</source>
+        <translation>Grey</translation>
+    </message>
     <message id="t_verified">
         <source>Verified</source>
         <translation>Verified</translation>

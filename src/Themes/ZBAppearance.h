@@ -21,5 +21,7 @@ std::optional<ZBAppearance> appearanceFromRawValue(int rawValue);
 QString libraryKeyOf(ZBAppearance appearance);
 // None for any other word, in any other case.
 std::optional<ZBAppearance> appearanceFromLibraryKey(const QString& key);
+// The name the post editor shows, from the translation tables.
+QString titleOf(ZBAppearance appearance);
 // Dim and lights out are dark too: white status bar glyphs, light text.
 bool isDark(ZBAppearance appearance);

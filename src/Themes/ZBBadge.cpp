@@ -1,6 +1,7 @@
 #include "Themes/ZBBadge.h"
 
 #include "Model/Author.h"
+#include "Platform/Services/Localization.h"
 
 #include <array>
 
@@ -8,6 +9,7 @@ namespace {
 
 // In raw-value order.
 constexpr std::array<const char*, 4> libraryKeys { "none", "blue", "gold", "grey" };
+constexpr std::array<const char*, 4> titleKeys { "t_badge_none", "t_badge_blue", "t_badge_gold", "t_badge_grey" };
 
 } // namespace
 
@@ -30,6 +32,18 @@ std::optional<ZBBadge> badgeFromLibraryKey(const QString& key)
         if (key == QLatin1String(libraryKeys[raw]))
             return ZBBadge(raw);
     return std::nullopt;
+}
+
+const std::array<ZBBadge, 4>& allBadges()
+{
+    static const std::array<ZBBadge, 4> badges { ZBBadge::none, ZBBadge::blue, ZBBadge::gold, ZBBadge::grey };
+    return badges;
+}
+
+QString titleOf(ZBBadge badge)
+{
+    const auto raw = std::size_t(badge);
+    return raw < titleKeys.size() ? platform::localized(titleKeys[raw]) : QString();
 }
 
 ZBBadge badgeOf(const Author& author)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -22,6 +23,10 @@ std::optional<ZBBadge> badgeFromRawValue(int rawValue);
 QString libraryKeyOf(ZBBadge badge);
 // None for any other word, in any other case.
 std::optional<ZBBadge> badgeFromLibraryKey(const QString& key);
+// In raw-value order, the order the author editor offers them in.
+const std::array<ZBBadge, 4>& allBadges();
+// The name the author editor shows, from the translation tables.
+QString titleOf(ZBBadge badge);
 // The author's kind of mark; an author whose stored kind is damaged keeps a blue
 // mark when marked at all.
 ZBBadge badgeOf(const Author& author);

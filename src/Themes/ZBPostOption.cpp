@@ -15,6 +15,7 @@ const char* ZBPostOption::titleKey() const
     case shares: return "t_shares";
     case saves: return "t_saves";
     case comments: return "t_comments";
+    case appearance: return "t_appearance";
     }
     return "";
 }

@@ -20,6 +20,7 @@ public:
         shares = 7,
         saves = 8,
         comments = 9,
+        appearance = 10,
     };
 
     constexpr ZBPostOption(Case value) : m_case(value) { }

@@ -7,6 +7,7 @@
 #include "Platform/Services/Localization.h"
 #include "Platform/UI/Core/SystemFont.h"
 #include "Themes/DisplayFormatting.h"
+#include "Themes/ZBBadge.h"
 #include "Views/EditorLook.h"
 #include "Views/MBHapticManager.h"
 
@@ -149,7 +150,7 @@ platform::TableViewCell* ZBAuthorVC::cellForRowAt(platform::TableView* table, co
     if (row == deleteAvatar)
         cell->setAccessoryType(Accessory::None);
     else if (row == verified)
-        cell->setAccessoryType(author && author->verified() ? Accessory::Checkmark : Accessory::None);
+        cell->setAccessoryType(author && badgeOf(*author) != ZBBadge::none ? Accessory::Checkmark : Accessory::None);
     return cell;
 }
 
@@ -171,11 +172,24 @@ void ZBAuthorVC::didSelectRowAt(platform::TableView* table, const platform::Inde
         editName(Options(indexPath.row));
         break;
     case verified:
-        author->setVerified(!author->verified());
-        saveAuthor();
-        refresh();
+        chooseBadge();
         break;
     }
+}
+
+void ZBAuthorVC::chooseBadge()
+{
+    QStringList titles;
+    for (ZBBadge badge : allBadges())
+        titles.append(titleOf(badge));
+    askForChoice(platform::localized(optionTitleKeys[verified]), titles, int(badgeOf(*author)), [this](int index) {
+        const std::optional<ZBBadge> chosen = badgeFromRawValue(index);
+        if (!author || !chosen)
+            return;
+        author->setBadge(qint16(*chosen));
+        saveAuthor();
+        refresh();
+    });
 }
 
 void ZBAuthorVC::pickAvatar(const QString& file)

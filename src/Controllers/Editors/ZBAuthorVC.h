@@ -12,7 +12,7 @@
 #include <functional>
 
 // The author editor: the badge on top, five rows (avatar, remove the avatar, name,
-// subtitle, verified) and two buttons. Picture and verified changes are saved at
+// subtitle, verified mark and its kind) and two buttons. Picture and mark changes are saved at
 // once; name and subtitle wait for the next save.
 class ZBAuthorVC : public ZBEditorVC
 {
@@ -57,4 +57,5 @@ private:
     void pickAvatar(const QString& file = QString());
     void removeAvatar();
     void editName(Options option);
+    void chooseBadge();
 };

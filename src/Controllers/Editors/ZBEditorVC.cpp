@@ -1,6 +1,7 @@
 #include "Controllers/Editors/ZBEditorVC.h"
 
 #include "Controllers/Editors/MCDatePickerPopupVC.h"
+#include "Controllers/Editors/MCValuePickerPopupVC.h"
 #include "Controllers/Editors/ZBPopupCountInputVC.h"
 #include "Controllers/Editors/ZBTextViewVC.h"
 #include "Platform/Services/Localization.h"
@@ -335,6 +336,19 @@ void ZBEditorVC::askForCount(const QString& title, qint32 current, std::function
             chosen(qint32(std::clamp<std::int64_t>(typed, 0, std::numeric_limits<qint32>::max())));
     };
     MBPopupVC::show<ZBPopupCountInputVC>(QVariantList { title, qint64(current), QVariant::fromValue(done) });
+}
+
+void ZBEditorVC::askForChoice(const QString& title, const QStringList& choices, int current,
+                              std::function<void(int index)> chosen)
+{
+    QPointer<ZBEditorVC> self = this;
+    const MCValuePickerPopupVC::Completion done = [self, chosen](QList<int> rows) {
+        if (self && chosen && !rows.isEmpty())
+            chosen(rows.first());
+    };
+    MBPopupVC::show<MCValuePickerPopupVC>(QVariantList { title, QVariant::fromValue(QList<QStringList> { choices }),
+                                                         QVariant::fromValue(QList<int> { std::max(0, current) }),
+                                                         QVariant::fromValue(done) });
 }
 
 platform::TableViewCell* ZBEditorVC::optionCell(platform::TableView* tableView, const platform::IndexPath& indexPath,

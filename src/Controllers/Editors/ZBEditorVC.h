@@ -97,6 +97,8 @@ protected:
     // The count popup titled `title`; `chosen` gets the typed count, stored counts
     // being 32-bit: a larger number comes back as the largest one.
     void askForCount(const QString& title, qint32 current, std::function<void(qint32 count)> chosen);
+    // One of `choices` on a wheel, starting at `current`; `chosen` gets its place.
+    void askForChoice(const QString& title, const QStringList& choices, int current, std::function<void(int index)> chosen);
     // A row of an option table: its title, the accent selection, and dimmed and
     // inert when it is disabled.
     static platform::TableViewCell* optionCell(platform::TableView* tableView, const platform::IndexPath& indexPath,

@@ -79,7 +79,12 @@ void ZBPostVC::bindOutlets()
 QList<ZBPostOption> ZBPostVC::options() const
 {
     const std::optional<ZBTheme> theme = ZBTheme::ofPost(fake.get());
-    return theme ? theme->postOptions() : QList<ZBPostOption>();
+    if (!theme)
+        return {};
+    QList<ZBPostOption> offered = theme->postOptions();
+    if (theme->appearances().size() > 1)
+        offered.append(ZBPostOption::appearance);
+    return offered;
 }
 
 void ZBPostVC::viewDidLoad()
@@ -322,7 +327,28 @@ void ZBPostVC::didSelectRowAt(platform::TableView* table, const platform::IndexP
     case ZBPostOption::linkDescription:
         editTextOption(option);
         break;
+    case ZBPostOption::appearance:
+        editAppearance();
+        break;
     }
+}
+
+void ZBPostVC::editAppearance()
+{
+    const std::optional<ZBTheme> theme = ZBTheme::ofPost(fake.get());
+    if (!theme)
+        return;
+    const QList<ZBAppearance> offered = theme->appearances();
+    QStringList titles;
+    for (ZBAppearance appearance : offered)
+        titles.append(titleOf(appearance));
+    const int current = int(offered.indexOf(theme->appearanceOf(*fake)));
+    askForChoice(ZBPostOption(ZBPostOption::appearance).title(), titles, current, [this, offered](int index) {
+        if (!fake || index < 0 || index >= offered.size())
+            return;
+        fake->setAppearance(qint16(offered.at(index)));
+        save();
+    });
 }
 
 void ZBPostVC::editDate()

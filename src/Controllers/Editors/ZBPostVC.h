@@ -54,7 +54,8 @@ public:
     static ZBPostVC* openEditor(FakePtr fake, Completion completion, std::function<void()> dismiss = {});
 
     void updatePostInfo();
-    // The options the post's theme offers, in row order.
+    // The options the post's theme offers, in row order, and its appearance when the
+    // look has more than one.
     QList<ZBPostOption> options() const;
 
     void onButtonSave();
@@ -81,5 +82,6 @@ private:
     void editDate();
     void editCount(ZBPostOption option);
     void editTextOption(ZBPostOption option);
+    void editAppearance();
     void pickPicture(const QString& file = QString());
 };
