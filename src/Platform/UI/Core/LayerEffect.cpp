@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -13,38 +14,80 @@ namespace {
 // Enough for the shadows of a screenful of different cards at the export scale.
 constexpr qsizetype sharedShadowBytes = 48 * 1024 * 1024;
 
-// A box blur run three times approximates a Gaussian; good enough for shadows and
-// far cheaper than a real one. Works on premultiplied ARGB in place, through the
-// pixels' own memory: asking the image for a line per pixel cost more than the blur.
-void blurAlpha(QImage& image, int radius)
+// The mean of a window of 2 * radius + 1 alphas by their sum: a look-up, where a
+// division for every pixel of every pass was most of a shadow's cost.
+std::vector<uchar> meansOfSums(int radius)
 {
-    if (radius < 1)
-        return;
+    const int window = 2 * radius + 1;
+    std::vector<uchar> means(size_t(255 * window + 1));
+    for (size_t sum = 0; sum < means.size(); ++sum)
+        means[sum] = uchar(int(sum) / window);
+    return means;
+}
+
+// One box pass along each row: every pixel takes the mean alpha of the 2 * radius + 1
+// pixels around it, the row's ends repeated past its edges.
+void blurRows(QImage& image, int radius, const std::vector<uchar>& means)
+{
+    const int w = image.width();
+    std::vector<int> line(w);
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* const row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = qAlpha(row[x]);
+        int sum = 0;
+        for (int x = -radius; x <= radius; ++x)
+            sum += line[std::clamp(x, 0, w - 1)];
+        for (int x = 0; x < w; ++x) {
+            row[x] = qRgba(0, 0, 0, means[sum]);
+            sum += line[std::min(x + radius + 1, w - 1)] - line[std::max(x - radius, 0)];
+        }
+    }
+}
+
+// The same pass down each column, a strip of columns at a time walked row by row:
+// walking one column at a time jumps a whole row in memory for every pixel.
+void blurColumns(QImage& image, int radius, const std::vector<uchar>& means)
+{
+    constexpr int stripWidth = 64;
     const int w = image.width();
     const int h = image.height();
-    QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
-    std::vector<int> line(std::max(w, h));
-    // One run of `inner` pixels `step` apart for each of `outer` runs `runStep` apart.
-    auto pass = [&](int outer, qsizetype runStep, int inner, qsizetype step) {
-        for (int o = 0; o < outer; ++o) {
-            QRgb* const run = pixels + o * runStep;
-            for (int i = 0; i < inner; ++i)
-                line[i] = qAlpha(run[i * step]);
-            int sum = 0;
-            const int window = 2 * radius + 1;
-            for (int i = -radius; i <= radius; ++i)
-                sum += line[std::clamp(i, 0, inner - 1)];
-            for (int i = 0; i < inner; ++i) {
-                const int a = sum / window;
-                run[i * step] = qRgba(0, 0, 0, a);
-                sum += line[std::min(i + radius + 1, inner - 1)] - line[std::max(i - radius, 0)];
+    std::vector<uchar> alphas(size_t(h) * stripWidth);
+    std::array<int, stripWidth> sums {};
+    for (int left = 0; left < w; left += stripWidth) {
+        const int columns = std::min(stripWidth, w - left);
+        auto stripRow = [&](int y) { return &alphas[size_t(y) * stripWidth]; };
+        for (int y = 0; y < h; ++y) {
+            const QRgb* const row = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + left;
+            for (int x = 0; x < columns; ++x)
+                stripRow(y)[x] = uchar(qAlpha(row[x]));
+        }
+        sums.fill(0);
+        for (int y = -radius; y <= radius; ++y)
+            for (int x = 0; x < columns; ++x)
+                sums[x] += stripRow(std::clamp(y, 0, h - 1))[x];
+        for (int y = 0; y < h; ++y) {
+            QRgb* const row = reinterpret_cast<QRgb*>(image.scanLine(y)) + left;
+            const uchar* const entering = stripRow(std::min(y + radius + 1, h - 1));
+            const uchar* const leaving = stripRow(std::max(y - radius, 0));
+            for (int x = 0; x < columns; ++x) {
+                row[x] = qRgba(0, 0, 0, means[sums[x]]);
+                sums[x] += entering[x] - leaving[x];
             }
         }
-    };
+    }
+}
+
+// A box blur run three times approximates a Gaussian; good enough for shadows and
+// far cheaper than a real one. Works on premultiplied ARGB in place.
+void blurAlpha(QImage& image, int radius)
+{
+    if (radius < 1 || image.isNull())
+        return;
+    const std::vector<uchar> means = meansOfSums(radius);
     for (int i = 0; i < 3; ++i) {
-        pass(h, stride, w, 1);
-        pass(w, 1, h, stride);
+        blurRows(image, radius, means);
+        blurColumns(image, radius, means);
     }
 }
 
