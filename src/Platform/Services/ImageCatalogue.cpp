@@ -1,13 +1,20 @@
 #include "Platform/Services/ImageCatalogue.h"
 
+#include <QCache>
 #include <QFile>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
+// Enough for every icon of a screenful of list cells at the export scale.
+constexpr qsizetype renderedVectorBytes = 8 * 1024 * 1024;
+
 QString vectorPath(const QString& name)
 {
     return QStringLiteral(":/Images/%1.svg").arg(name);
@@ -31,6 +38,41 @@ QImage renderVector(const QString& path, const QSize& size, qreal scale)
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(target)));
     return image;
 }
+
+// A vector picture is parsed and drawn once for each size and scale: the same icons
+// in every cell of a list would otherwise be read from their files again for each cell.
+QMutex& renderedVectorsLock()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QImage renderedVector(const QString& path, const QSize& size, qreal scale)
+{
+    static QCache<QString, QImage> rendered(renderedVectorBytes);
+    const QString key = QStringLiteral("%1 %2x%3 @%4").arg(path).arg(size.width()).arg(size.height()).arg(scale);
+    {
+        QMutexLocker lock(&renderedVectorsLock());
+        if (const QImage* known = rendered.object(key))
+            return *known;
+    }
+    QImage image = renderVector(path, size, scale);
+    QMutexLocker lock(&renderedVectorsLock());
+    rendered.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
+    return image;
+}
+
+QSize vectorSize(const QString& path)
+{
+    static QHash<QString, QSize> sizes;
+    QMutexLocker lock(&renderedVectorsLock());
+    const auto known = sizes.constFind(path);
+    if (known != sizes.constEnd())
+        return *known;
+    const QSize size = QSvgRenderer(path).defaultSize();
+    sizes.insert(path, size);
+    return size;
+}
 } // namespace
 
 bool ImageCatalogue::contains(const QString& name)
@@ -48,7 +90,7 @@ QImage ImageCatalogue::image(const QString& name, const QSize& size, qreal scale
     if (name.isEmpty())
         return {};
     if (QFile::exists(vectorPath(name)))
-        return renderVector(vectorPath(name), size, scale);
+        return renderedVector(vectorPath(name), size, scale);
     QImage bitmap(bitmapPath(name));
     if (bitmap.isNull() || size.isEmpty())
         return bitmap;
@@ -60,7 +102,7 @@ QImage ImageCatalogue::image(const QString& name, const QSize& size, qreal scale
 QSize ImageCatalogue::naturalSize(const QString& name)
 {
     if (QFile::exists(vectorPath(name)))
-        return QSvgRenderer(vectorPath(name)).defaultSize();
+        return vectorSize(vectorPath(name));
     return QImage(bitmapPath(name)).size();
 }
 
