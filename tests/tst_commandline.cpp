@@ -278,12 +278,12 @@ private Q_SLOTS:
         const Run result = run({ "render", example(), "--out", dir.filePath("pictures"), "--scale", scale, "--data-dir", data },
                                home);
         QCOMPARE(result.exitCode, 0);
-        QVERIFY2(result.out.startsWith("Rendered 8 posts"), qPrintable(result.out));
+        QVERIFY2(result.out.startsWith("Rendered 10 posts"), qPrintable(result.out));
         // Neither the data folder given nor the user's own is touched.
         for (const QString& folder : { data, home })
             QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
         const QStringList pictures = filesIn(dir.filePath("pictures"));
-        QCOMPARE(pictures.size(), 8);
+        QCOMPARE(pictures.size(), 10);
         QCOMPARE(pictures.first(), QStringLiteral("001-facebook-launch-day-on-facebook.png"));
         for (const QString& name : pictures) {
             const QImage picture(dir.filePath("pictures/" + name));
@@ -308,7 +308,7 @@ private Q_SLOTS:
         QCOMPARE(run({ "export", "--post", "2", "--out", single, "--force", "--scale", "1", "--data-dir", data }).exitCode, 0);
         QCOMPARE(QImage(single).size(), QSize(390, 844));
 
-        // One picture of eight in the way: none of the others is written either.
+        // One picture of ten in the way: none of the others is written either.
         const QString folder = dir.filePath("all");
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeFileBytes(folder + "/005-tiktok-launch-day-on-tiktok.png", {}));
@@ -316,10 +316,10 @@ private Q_SLOTS:
         QCOMPARE(filesIn(folder), QStringList { "005-tiktok-launch-day-on-tiktok.png" });
         const Run forced = run({ "export", "--all", "--out", folder, "--scale", "1", "--force", "--data-dir", data });
         QCOMPARE(forced.exitCode, 0);
-        QCOMPARE(filesIn(folder).size(), 8);
-        const Run missing = run({ "export", "--post", "9", "--out", single, "--data-dir", data });
+        QCOMPARE(filesIn(folder).size(), 10);
+        const Run missing = run({ "export", "--post", "11", "--out", single, "--data-dir", data });
         QCOMPARE(missing.exitCode, 1);
-        QVERIFY2(missing.err.contains("numbered 1 to 8"), qPrintable(missing.err));
+        QVERIFY2(missing.err.contains("numbered 1 to 10"), qPrintable(missing.err));
     }
 
     void aBadRecordAtTheEndImportsNothing()
@@ -336,7 +336,7 @@ private Q_SLOTS:
         QVERIFY(writeFileBytes(dir.filePath("bad.json"), bad));
         const Run refused = run({ "import", dir.filePath("bad.json"), "--data-dir", data });
         QCOMPARE(refused.exitCode, 1);
-        QVERIFY2(refused.err.contains(R"(posts[8].comments[0].author: no author "Ana")"), qPrintable(refused.err));
+        QVERIFY2(refused.err.contains(R"(posts[10].comments[0].author: no author "Ana")"), qPrintable(refused.err));
 
         // Read back by a new process: the store and its pictures are as they were.
         QCOMPARE(run({ "backup", dir.filePath("after.json"), "--data-dir", data }).exitCode, 0);
@@ -414,9 +414,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expectedErr");
         QTest::addColumn<QString>("expectedOut");
         QTest::addColumn<int>("pictures");
-        QTest::newRow("every post: the other seven are written")
+        QTest::newRow("every post: the other nine are written")
             << QStringList { "--all" } << 0 << "Post 3 is skipped: its look number 42 is none of the eight."
-            << "Exported 7 posts to %1; 1 post of no known look skipped." << 7;
+            << "Exported 9 posts to %1; 1 post of no known look skipped." << 9;
         QTest::newRow("that post alone: refused")
             << QStringList { "--post", "3" } << 1 << "Post 3 cannot be exported: its look number 42 is none of the eight."
             << "" << 0;
@@ -500,7 +500,7 @@ private Q_SLOTS:
             QVERIFY(QFileInfo(target).isSymLink());
         // The store is whole: it still backs up every post.
         const Run backup = run({ "backup", dir.filePath("good.json"), "--data-dir", data });
-        QVERIFY2(backup.out.startsWith("Backed up 8 posts"), qPrintable(backup.out + backup.err));
+        QVERIFY2(backup.out.startsWith("Backed up 10 posts"), qPrintable(backup.out + backup.err));
     }
 
     void anAppearanceItsLookLacksIsRefused_data()
@@ -536,11 +536,11 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString data = dir.filePath("data");
         const Run first = run({ "import", example(), "--data-dir", data });
-        QVERIFY2(first.out.startsWith("Imported 8 posts, 24 comments, 3 new authors"), qPrintable(first.out));
+        QVERIFY2(first.out.startsWith("Imported 10 posts, 27 comments, 5 new authors"), qPrintable(first.out));
         const Run second = run({ "import", example(), "--data-dir", data });
         QCOMPARE(second.exitCode, 0);
-        QVERIFY2(second.err.contains("8 posts of the file were already stored"), qPrintable(second.err));
-        QVERIFY2(second.out.contains("0 new authors (3 already stored)"), qPrintable(second.out));
+        QVERIFY2(second.err.contains("10 posts of the file were already stored"), qPrintable(second.err));
+        QVERIFY2(second.out.contains("0 new authors (5 already stored)"), qPrintable(second.out));
     }
 
     void aLibraryCanComeFromStandardInput()
@@ -548,7 +548,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const Run result = run({ "import", "-", "--data-dir", dir.filePath("data") }, QString(), fileBytes(example()));
         QCOMPARE(result.exitCode, 0);
-        QVERIFY2(result.out.startsWith("Imported 8 posts") && result.out.contains("from standard input"), qPrintable(result.out));
+        QVERIFY2(result.out.startsWith("Imported 10 posts") && result.out.contains("from standard input"), qPrintable(result.out));
         const Run refused = run({ "import", "-", "--data-dir", dir.filePath("data") }, QString(), "{");
         QCOMPARE(refused.exitCode, 1);
         QVERIFY2(refused.err.contains("Nothing was imported from standard input: not valid JSON"), qPrintable(refused.err));
@@ -742,8 +742,8 @@ private Q_SLOTS:
         later.start(QStringLiteral(ZIMBLE_BINARY), { "render", example(), "--out", out, "--scale", "1" });
         QVERIFY(later.waitForFinished(60000));
         QCOMPARE(later.exitCode(), 0);
-        QStringList expected = filesIn(out).filter(QRegularExpression("^00[1-8]-.*\\.png$"));
-        QCOMPARE(expected.size(), 8);
+        QStringList expected = filesIn(out).filter(QRegularExpression("^0(0[1-9]|10)-.*\\.png$"));
+        QCOMPARE(expected.size(), 10);
         expected << living << "notes.txt";
         expected.sort();
         QCOMPARE(everythingIn(out), expected);

@@ -446,9 +446,20 @@ private Q_SLOTS:
         QString error;
         const auto document = LibraryReader::read(QStringLiteral(ZIMBLE_SOURCE_DIR "/examples/library.json"), &error);
         QVERIFY2(document, qPrintable(error));
-        QCOMPARE(document->posts.size(), 8);
+        QCOMPARE(document->posts.size(), 10);
         QVERIFY(document->posts.first().picture);
         QVERIFY(!document->posts.first().commentList.first().replies.isEmpty());
+        // It shows what version 2 added: an X post in dim, a dark post, a gold and a grey author.
+        QCOMPARE(document->posts.at(8).theme, ZBTheme(ZBTheme::twitter));
+        QCOMPARE(document->posts.at(8).appearance, ZBAppearance::dim);
+        QCOMPARE(document->posts.at(9).appearance, ZBAppearance::dark);
+        QList<ZBBadge> badges;
+        for (const LibraryDocument::Author& author : document->authors)
+            badges.append(author.badge);
+        QCOMPARE(badges, QList<ZBBadge>({ ZBBadge::blue, ZBBadge::none, ZBBadge::none, ZBBadge::gold, ZBBadge::grey }));
+        // The first eight posts are those of version 1, in their looks' usual appearances.
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(document->posts.at(i).appearance, document->posts.at(i).theme.defaultAppearance());
     }
 
     void aPicturePathIsReadRelativeToTheFile()
@@ -463,7 +474,8 @@ private Q_SLOTS:
         const auto document = LibraryReader::read(dir.filePath("library.json"), &error);
         QVERIFY2(document, qPrintable(error));
         // Kept byte for byte, as a backup brings it back.
-        QCOMPARE(document->authors.first().avatar, std::optional<QByteArray>(png));
+        QVERIFY(document->authors.first().avatar);
+        QCOMPARE(document->authors.first().avatar->png(), png);
 
         // A library from someone else reaches no other file of the person reading it.
         QVERIFY(writeFileBytes(dir.filePath("private.png"), png));
@@ -809,7 +821,7 @@ private Q_SLOTS:
         const std::optional<LibraryDocument> document = LibraryReader::parse(text, base, &error);
         if (expected.isEmpty()) {
             QVERIFY2(document, qPrintable(error));
-            QCOMPARE(QImage::fromData(*document->authors.first().avatar, "PNG").size(), QSize(10, 10));
+            QCOMPARE(QImage::fromData(document->authors.first().avatar->png(), "PNG").size(), QSize(10, 10));
         } else {
             QVERIFY(!document);
             QCOMPARE(error, "authors[0].avatar: " + expected);
@@ -887,7 +899,7 @@ private Q_SLOTS:
         QString error;
         const std::optional<LibraryDocument> restored = parsed(backup, &error);
         QVERIFY2(restored, qPrintable(error));
-        QCOMPARE(QImage::fromData(*restored->posts.first().picture, "PNG").size(), QSize(12, 6));
+        QCOMPARE(QImage::fromData(restored->posts.first().picture->png(), "PNG").size(), QSize(12, 6));
     }
 
     void aBackupRefusesRepliesInACircle_data()
