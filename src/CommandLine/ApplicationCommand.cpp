@@ -92,6 +92,7 @@ int runApplication(const CommandRequest& request)
     if (!request.screenshot.isEmpty())
         platform::Animator::setTimeScale(0);
     delegate.setInitialTab(request.tab);
+    delegate.setShownOnScreen(request.screenshot.isEmpty());
     delegate.didFinishLaunching();
     if (platform::Window* window = delegate.window()) {
         window->setExportScale(request.scale);

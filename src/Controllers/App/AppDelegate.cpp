@@ -30,6 +30,7 @@ bool AppDelegate::didFinishLaunching()
     setupOnLaunch();
     platform::Storyboard* main = ZBMainStoryboard::main();
     m_window = new platform::Window;
+    m_window->setAttribute(Qt::WA_DontShowOnScreen, !m_shownOnScreen);
     platform::ViewController* initial = main->instantiateInitialViewController();
     if (auto* first = qobject_cast<ZBInitialVC*>(initial))
         first->handOverBlock = [this] { showMainInterface(); };

@@ -23,10 +23,14 @@ public:
     platform::Window* window() const { return m_window; }
     // The tab shown first when the main interface opens (ZBTabBarController::Tab).
     void setInitialTab(int tab) { m_initialTab = tab; }
+    // A run that only renders its window (a screenshot) keeps the window off the screen:
+    // laid out and shown to its screens as usual, but never painted there.
+    void setShownOnScreen(bool shown) { m_shownOnScreen = shown; }
 
     static constexpr double mainInterfaceFadeDuration = 0.15;
 
 private:
     QPointer<platform::Window> m_window;
     int m_initialTab = 0;
+    bool m_shownOnScreen = true;
 };
