@@ -12,9 +12,20 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <malloc.h>
+
+void PostPictures::returnLargeBlocksToTheSystem()
+{
+#ifdef __GLIBC__
+    constexpr int largeBlockBytes = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+#endif
+}
+
 int PostPictures::render(const QList<Picture>& pictures, const CommandRequest& options, const QString& verb,
                          PictureFolder& folder, InterruptGuard& interrupt)
 {
+    returnLargeBlocksToTheSystem();
     QStringList paths;
     for (const Picture& picture : pictures)
         paths.append(picture.path);

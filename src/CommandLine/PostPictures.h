@@ -20,6 +20,11 @@ public:
         QString path;
     };
 
+    // Pictures of many megabytes are decoded, drawn and encoded on several threads over and
+    // over: each goes back to the system when it is done with, rather than stays in the
+    // allocator's pool of the thread that freed it, so that a run takes the memory of the
+    // few pictures in flight however many it writes. Once, before the first picture.
+    static void returnLargeBlocksToTheSystem();
     // Renders every post to its path; all of them are in place afterwards, or none. The exit status.
     static int render(const QList<Picture>& pictures, const CommandRequest& request, const QString& verb,
                       PictureFolder& folder, InterruptGuard& interrupt);

@@ -18,6 +18,7 @@ int renderLibrary(const CommandRequest& options)
 {
     const QString file = options.files.first();
     const QString label = CommandOutput::fileLabel(file);
+    PostPictures::returnLargeBlocksToTheSystem();
     QString error;
     const std::optional<LibraryDocument> document = LibraryReader::read(file, &error);
     if (!document)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Library/LibraryPicture.h"
 #include "Themes/ZBAppearance.h"
 #include "Themes/ZBBadge.h"
 #include "Themes/ZBTheme.h"
@@ -11,8 +12,8 @@
 #include <optional>
 
 // A library file once read and checked: authors, posts and their comment trees in
-// the file's order, every picture already checked and held as the PNG bytes its
-// picture file will have. Authors are referred to by their place in `authors`.
+// the file's order, every picture already checked (a picture file is read again only
+// when it is stored). Authors are referred to by their place in `authors`.
 struct LibraryDocument
 {
     static constexpr int noAuthor = -1;
@@ -24,7 +25,7 @@ struct LibraryDocument
         std::optional<QString> subtitle;
         // The file's own kind, or the one its verified mark means.
         ZBBadge badge = ZBBadge::none;
-        std::optional<QByteArray> avatar;
+        std::optional<LibraryPicture> avatar;
     };
 
     struct Comment
@@ -45,7 +46,7 @@ struct LibraryDocument
         std::optional<QString> title;
         std::optional<double> date;
         std::optional<QString> text;
-        std::optional<QByteArray> picture;
+        std::optional<LibraryPicture> picture;
         std::optional<QString> link;
         std::optional<QString> linkText;
         int author = noAuthor;

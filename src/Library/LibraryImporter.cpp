@@ -36,7 +36,7 @@ public:
     QString error() const { return m_error; }
 
 private:
-    std::optional<QString> storePicture(const std::optional<QByteArray>& png, LibraryImporter::Summary& summary);
+    std::optional<QString> storePicture(const std::optional<LibraryPicture>& picture, LibraryImporter::Summary& summary);
     CommentPtr comment(const Document::Comment& comment, double fallbackDate, LibraryImporter::Summary& summary);
     AuthorPtr authorAt(int index) const { return index >= 0 ? m_authors.value(index) : nullptr; }
     // Creation times one millisecond apart keep the file's order wherever records are sorted by it.
@@ -54,14 +54,16 @@ private:
     int m_pictureSuffix = 1;
 };
 
-std::optional<QString> Import::storePicture(const std::optional<QByteArray>& png, LibraryImporter::Summary& summary)
+std::optional<QString> Import::storePicture(const std::optional<LibraryPicture>& picture, LibraryImporter::Summary& summary)
 {
-    if (!png || m_failed)
+    if (!picture || m_failed)
         return std::nullopt;
     // Counted on from the last name rather than from the start for each of a thousand pictures.
     const QString name = SwiftSandboxer::unusedPictureName(m_pictureMoment, &m_pictureSuffix);
     QString reason;
-    if (!SwiftSandboxer::savePngData(*png, name, &reason)) {
+    // Read one at a time, as it is stored: the library's pictures are never in memory together.
+    const QByteArray png = picture->png(&reason);
+    if (png.isEmpty() || !SwiftSandboxer::savePngData(png, name, &reason)) {
         m_failed = true;
         m_error = QStringLiteral("cannot store a picture: ") + reason;
         return std::nullopt;

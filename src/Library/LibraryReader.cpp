@@ -2,7 +2,6 @@
 
 #include "Platform/Services/PictureFileReader.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -67,19 +66,24 @@ QString echoed(const QString& value)
     return value.left(cut) + QChar(0x2026);
 }
 
-// A picture named in a library, once checked: the bytes of its PNG file, or why it cannot be one.
+// A picture named in a library, once checked, or why it cannot be one.
 struct CheckedPicture
 {
-    QByteArray png;
+    LibraryPicture picture;
     QString fault;
 };
+
+bool isDataUrl(const QString& source)
+{
+    return source.startsWith(QLatin1String("data:"), Qt::CaseInsensitive); // a URL scheme has no case
+}
 
 // The bytes `source` names, a data URL or a file path relative to the library's folder
 // `base` (canonical); empty and `fault` when there are none. A data URL's label gives
 // the format it promises in `labelled` ("png" or "jpeg"); a file promises nothing.
 QByteArray pictureBytes(const QString& source, const QString& base, QByteArray& labelled, QString& fault)
 {
-    if (source.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) { // a URL scheme has no case
+    if (isDataUrl(source)) {
         const qsizetype comma = source.indexOf(QLatin1Char(','));
         const QString header = source.mid(5, comma - 5).toLower();
         if (comma < 0 || !header.endsWith(QLatin1String(";base64"))) {
@@ -175,15 +179,9 @@ CheckedPicture checkPicture(const QString& source, const QString& base)
                             .arg(platform::PictureFileReader::maximumPixels / 1'000'000);
         return checked;
     }
-    // A PNG is kept as it is, so that a library written from a store gives the same files back.
-    if (format == "png") {
-        checked.png = bytes;
-        return checked;
-    }
-    QBuffer buffer(&checked.png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!decoded.image.save(&buffer, "PNG"))
-        checked.fault = QStringLiteral("cannot be converted to PNG");
+    // The bytes checked here go; a file's are read again when the picture is stored.
+    checked.picture = isDataUrl(source) ? LibraryPicture::held(bytes)
+                                        : LibraryPicture::inFile(QFileInfo(QDir(base).filePath(source)).canonicalFilePath());
     return checked;
 }
 
@@ -212,7 +210,7 @@ private:
     bool count(const QJsonObject& parent, const QString& key, const QString& where, qint32& out);
     bool flag(const QJsonObject& parent, const QString& key, const QString& where, bool& out);
     bool authorReference(const QJsonObject& parent, const QString& where, int& out);
-    bool picture(const QJsonObject& parent, const QString& key, const QString& where, std::optional<QByteArray>& out);
+    bool picture(const QJsonObject& parent, const QString& key, const QString& where, std::optional<LibraryPicture>& out);
     bool version(const QJsonObject& root);
     bool badge(const QJsonObject& parent, const QString& where, bool verified, ZBBadge& out);
     bool appearance(const QJsonObject& parent, const QString& where, ZBTheme theme, ZBAppearance& out);
@@ -331,7 +329,7 @@ bool Checker::authorReference(const QJsonObject& parent, const QString& where, i
     return true;
 }
 
-bool Checker::picture(const QJsonObject& parent, const QString& key, const QString& where, std::optional<QByteArray>& out)
+bool Checker::picture(const QJsonObject& parent, const QString& key, const QString& where, std::optional<LibraryPicture>& out)
 {
     const QJsonValue value = parent.value(key);
     out.reset();
@@ -345,7 +343,7 @@ bool Checker::picture(const QJsonObject& parent, const QString& key, const QStri
     const CheckedPicture picture = checked != m_checkedPictures.constEnd() ? *checked : checkPicture(source, m_base);
     if (!picture.fault.isEmpty())
         return fail(where_, picture.fault);
-    out = picture.png;
+    out = picture.picture;
     return true;
 }
 

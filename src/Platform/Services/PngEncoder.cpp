@@ -6,6 +6,8 @@
 #include <libdeflate.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -17,20 +19,31 @@ constexpr char upFilter = 2;
 constexpr char colourTypeRgb = 2;
 constexpr char colourTypeRgba = 6;
 
-bool everyPixelOpaque(const QImage& picture)
+bool everyPixelOpaque(const QImage& pixels)
 {
-    if (!picture.hasAlphaChannel())
-        return true;
-    const QImage argb = picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied
-        ? picture
-        : picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
             if (qAlpha(row[x]) != 255)
                 return false;
     }
     return true;
+}
+
+// 32-bit pixels whose colours are not multiplied by their alpha: the picture itself
+// when it has them (a screen's), so that no copy of it is made.
+QImage thirtyTwoBitPixels(const QImage& picture)
+{
+    switch (picture.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+        return picture;
+    case QImage::Format_ARGB32_Premultiplied:
+        // Multiplied by an alpha of 255, a colour is itself.
+        return everyPixelOpaque(picture) ? picture : picture.convertToFormat(QImage::Format_ARGB32);
+    default:
+        return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    }
 }
 
 void appendBigEndian(QByteArray& bytes, quint32 value)
@@ -40,17 +53,28 @@ void appendBigEndian(QByteArray& bytes, quint32 value)
 }
 } // namespace
 
-QByteArray PngEncoder::filteredRows(const QImage& packed)
+QByteArray PngEncoder::filteredRows(const QImage& pixels, bool withAlpha)
 {
-    const qsizetype rowBytes = qsizetype(packed.width()) * packed.depth() / 8;
-    QByteArray rows(qsizetype(packed.height()) * (rowBytes + 1), Qt::Uninitialized);
+    const int channels = withAlpha ? 4 : 3;
+    const qsizetype rowBytes = qsizetype(pixels.width()) * channels;
+    QByteArray rows(qsizetype(pixels.height()) * (rowBytes + 1), Qt::Uninitialized);
     auto* out = reinterpret_cast<uchar*>(rows.data());
-    for (int y = 0; y < packed.height(); ++y) {
-        const uchar* row = packed.constScanLine(y);
-        const uchar* above = y > 0 ? packed.constScanLine(y - 1) : nullptr;
+    std::vector<uchar> above(size_t(rowBytes), 0);
+    std::vector<uchar> current(size_t(rowBytes), 0);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        uchar* packed = current.data();
+        for (int x = 0; x < pixels.width(); ++x) {
+            *packed++ = uchar(qRed(source[x]));
+            *packed++ = uchar(qGreen(source[x]));
+            *packed++ = uchar(qBlue(source[x]));
+            if (withAlpha)
+                *packed++ = uchar(qAlpha(source[x]));
+        }
         *out++ = upFilter;
         for (qsizetype i = 0; i < rowBytes; ++i)
-            *out++ = uchar(row[i] - (above ? above[i] : 0));
+            *out++ = uchar(current[size_t(i)] - above[size_t(i)]);
+        std::swap(above, current);
     }
     return rows;
 }
@@ -85,15 +109,15 @@ QByteArray PngEncoder::encode(const QImage& picture)
 {
     if (picture.isNull())
         return {};
-    const bool opaque = everyPixelOpaque(picture);
-    const QImage packed = picture.convertToFormat(opaque ? QImage::Format_RGB888 : QImage::Format_RGBA8888);
-    const QByteArray data = compressed(filteredRows(packed));
+    const QImage pixels = thirtyTwoBitPixels(picture);
+    const bool withAlpha = pixels.format() == QImage::Format_ARGB32 && !everyPixelOpaque(pixels);
+    const QByteArray data = compressed(filteredRows(pixels, withAlpha));
     if (data.isEmpty())
         return {};
     QByteArray header;
-    appendBigEndian(header, quint32(packed.width()));
-    appendBigEndian(header, quint32(packed.height()));
-    const char layout[] = { 8, opaque ? colourTypeRgb : colourTypeRgba, 0, 0, 0 };
+    appendBigEndian(header, quint32(pixels.width()));
+    appendBigEndian(header, quint32(pixels.height()));
+    const char layout[] = { 8, withAlpha ? colourTypeRgba : colourTypeRgb, 0, 0, 0 };
     header.append(layout, sizeof layout);
     return QByteArray(signature, sizeof signature - 1) + chunk("IHDR", header) + chunk("IDAT", data)
         + chunk("IEND", {});

@@ -28,7 +28,8 @@ public:
     static bool write(const QImage& picture, QIODevice* device, QString* error);
 
 private:
-    static QByteArray filteredRows(const QImage& packed);
+    // Each row as bytes of red, green, blue (and alpha), after the filter byte.
+    static QByteArray filteredRows(const QImage& pixels, bool withAlpha);
     static QByteArray compressed(const QByteArray& rows);
     static QByteArray chunk(const char (&type)[5], const QByteArray& data);
 };
