@@ -1,12 +1,14 @@
 #include "AppStage.h"
 
 #include "Controllers/App/ZBMainStoryboard.h"
+#include "Controllers/Editors/ZBCommentVC.h"
 #include "Controllers/Editors/ZBPostVC.h"
 #include "Controllers/Fakes/Facebook/ZBCellCommentFb.h"
 #include "Controllers/Fakes/Finish/NCPhotoLibrary.h"
 #include "Controllers/Fakes/Finish/ZBFinishVC.h"
 #include "Controllers/Fakes/Instagram/ZBCellCommentInsta.h"
 #include "Controllers/Fakes/LinkedIn/ZBCellCommentLinkedIn.h"
+#include "Controllers/Fakes/Parts/CommentThread.h"
 #include "Controllers/Fakes/Parts/NameRules.h"
 #include "Controllers/Fakes/Pinterest/ZBCellCommentPinterest.h"
 #include "Controllers/Fakes/TikTok/ZBCellCommentTikTok.h"
@@ -38,6 +40,56 @@ using namespace platform;
 namespace {
 
 // A theme screen reduced to its outlets, laid out top to bottom: the tests' own layout.
+// A thread written as "a(b(c),d),e": comments a and e, b and d replies to a, c a
+// reply to b, each written a minute after the one before, its text its letter.
+struct ThreadShape
+{
+    FakePtr fake;
+    QHash<QString, CommentPtr> byName;
+};
+
+void buildThread(store::ManagedObjectContext* context, const FakePtr& fake, const QString& shape, ThreadShape& thread)
+{
+    QList<CommentPtr> parents;
+    CommentPtr last;
+    double minute = 0;
+    for (QChar c : shape) {
+        if (c == u'(') {
+            parents << last;
+        } else if (c == u')') {
+            parents.removeLast();
+        } else if (c.isLetter()) {
+            CommentPtr comment = Comment::insert(context);
+            comment->setText(QString(c));
+            comment->setTimestamp(1'710'517'500 + 60 * ++minute);
+            if (parents.isEmpty())
+                fake->addCommentsObject(comment);
+            else
+                parents.last()->addRepliesObject(comment);
+            thread.byName.insert(QString(c), comment);
+            last = comment;
+        }
+    }
+    thread.fake = fake;
+}
+
+// The rows as a line: a comment by its letter, a reply "-b", a reply naming whom it
+// answers "-c@b", the "more" line "+2".
+QString rowsText(const QList<ThreadRow>& rows)
+{
+    QStringList words;
+    for (const ThreadRow& row : rows) {
+        const QString name = row.comment ? row.comment->text().value_or(QString()) : QString();
+        if (row.kind == ThreadRow::Kind::more)
+            words << QStringLiteral("+%1").arg(row.hiddenReplies);
+        else if (row.kind == ThreadRow::Kind::reply)
+            words << QLatin1Char('-') + name + (row.mentionsParent ? QLatin1Char('@') + row.parent->text().value_or(QString()) : QString());
+        else
+            words << name;
+    }
+    return words.join(QLatin1Char(' '));
+}
+
 class SmallFakeVC : public ZBFakeVC
 {
 public:
@@ -557,6 +609,84 @@ private Q_SLOTS:
         QCOMPARE(fakeScreenStateFromRawValue(2), std::optional(ZBFakeScreenState::save));
         QCOMPARE(fakeScreenStateFromRawValue(3), std::nullopt);
         QCOMPARE(fakeScreenStateFromRawValue(-1), std::nullopt);
+    }
+
+    // A comment's replies, every level of them, one level in and oldest first, as
+    // many as the look shows and then the line counting the rest.
+    void repliesStandUnderTheirCommentAsTheLookShowsThem_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("no replies") << "a,b" << 2 << "a b";
+        QTest::newRow("one reply") << "a(b)" << 2 << "a -b";
+        QTest::newRow("a reply's reply names whom it answers") << "a(b(c))" << 2 << "a -b -c@b";
+        QTest::newRow("more than shown") << "a(b,c,d)" << 2 << "a -b -c +1";
+        QTest::newRow("levels counted in the more line") << "a(b(c),d,e),f" << 2 << "a -b -c@b +2 f";
+        QTest::newRow("three shown") << "a(b(c),d,e)" << 3 << "a -b -c@b -d +1";
+        QTest::newRow("none shown") << "a(b)" << 0 << "a +1";
+    }
+
+    void repliesStandUnderTheirCommentAsTheLookShowsThem()
+    {
+        QFETCH(QString, shape);
+        QFETCH(int, shown);
+        QFETCH(QString, rows);
+        Stage stage;
+        ThreadShape thread;
+        buildThread(stage.context(), stage.post(), shape, thread);
+        ThreadStyle style;
+        style.repliesShown = shown;
+        QCOMPARE(rowsText(threadRows(thread.fake->sortedComments(), style)), rows);
+    }
+
+    // A flat look joins the rows of a thread with a line through their avatars.
+    void aFlatThreadJoinsItsRows()
+    {
+        Stage stage;
+        ThreadShape thread;
+        buildThread(stage.context(), stage.post(), QStringLiteral("a(b,c),d"), thread);
+        ThreadStyle style;
+        style.flat = true;
+        const QList<ThreadRow> rows = threadRows(thread.fake->sortedComments(), style);
+        QCOMPARE(rowsText(rows), QStringLiteral("a -b -c d"));
+        const QList<std::pair<bool, bool>> lines { { false, true }, { true, true }, { true, false }, { false, false } };
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(std::make_pair(rows.at(i).threadAbove, rows.at(i).threadBelow), lines.at(i));
+    }
+
+    // A reply on the screen is tapped like a comment: Edit opens it answering its
+    // parent, Delete takes it from its parent and leaves the comment.
+    void aReplyTappedIsEditedOrDeletedUnderItsParent()
+    {
+        Stage stage;
+        ThreadShape thread;
+        buildThread(stage.context(), stage.post(), QStringLiteral("a(b)"), thread);
+        thread.fake->saveContext();
+        SmallFakeVC* screen = stage.open(thread.fake);
+        QCOMPARE(screen->tableView->numberOfRows(0), 2);
+
+        screen->didSelectRowAt(screen->tableView, IndexPath::forRow(1, 0));
+        stage.settle();
+        auto* sheet = qobject_cast<AlertController*>(stage.phone.window.topViewController());
+        QVERIFY(sheet);
+        QCOMPARE(sheet->message(), localized("t_no_name") + ": b");
+        stage.answer(localized("b_edit"));
+        auto* navigation = qobject_cast<NavigationController*>(stage.phone.window.topViewController());
+        auto* editor = navigation ? qobject_cast<ZBCommentVC*>(navigation->topViewController())
+                                  : qobject_cast<ZBCommentVC*>(stage.phone.window.topViewController());
+        QVERIFY(editor);
+        QCOMPARE(editor->comment, thread.byName.value("b"));
+        QCOMPARE(editor->replyComment, thread.byName.value("a"));
+        editor->onButtonSave();
+        stage.settle();
+
+        screen->didSelectRowAt(screen->tableView, IndexPath::forRow(1, 0));
+        stage.settle();
+        stage.answer(localized("b_delete"));
+        QVERIFY(thread.byName.value("a")->replies().isEmpty());
+        QCOMPARE(thread.fake->comments().size(), 1);
+        QCOMPARE(screen->tableView->numberOfRows(0), 1);
     }
 
     void theNameRulesOfTheLooks_data()

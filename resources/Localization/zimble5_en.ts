@@ -22,6 +22,27 @@
             <numerusform>%n months</numerusform>
         </translation>
     </message>
+    <message id="t_more_replies" numerus="yes">
+        <source>View %n more replies</source>
+        <translation>
+            <numerusform>View %n more reply</numerusform>
+            <numerusform>View %n more replies</numerusform>
+        </translation>
+    </message>
+    <message id="t_more_replies_ig" numerus="yes">
+        <source>View more replies (%n)</source>
+        <translation>
+            <numerusform>View more replies (%n)</numerusform>
+            <numerusform>View more replies (%n)</numerusform>
+        </translation>
+    </message>
+    <message id="t_more_replies_tw" numerus="yes">
+        <source>Show %n more replies</source>
+        <translation>
+            <numerusform>Show %n more reply</numerusform>
+            <numerusform>Show %n more replies</numerusform>
+        </translation>
+    </message>
     <message id="t_days_s" numerus="yes">
         <source>%n days</source>
         <translation>

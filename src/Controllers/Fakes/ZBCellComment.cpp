@@ -37,6 +37,102 @@ void ZBCellComment::awakeFromLayout()
     AvatarPicture::makeRound(imageViewAvatar, viewAvatar);
     if (labelMessage)
         labelMessage->setNumberOfLines(0);
+    if (QLayout* layout = contentView()->layout())
+        m_layoutLeftMargin = layout->contentsMargins().left();
+    if (imageViewAvatar)
+        m_layoutAvatarSize = imageViewAvatar->minimumSize();
+    if (viewAvatar)
+        m_layoutRingSize = viewAvatar->minimumSize();
+}
+
+void ZBCellComment::setThreadPlace(const ThreadRow& row, const ThreadStyle& style)
+{
+    const bool indented = row.kind == ThreadRow::Kind::reply && !style.flat;
+    if (QLayout* layout = contentView()->layout(); layout && m_layoutLeftMargin >= 0) {
+        QMargins margins = layout->contentsMargins();
+        margins.setLeft(m_layoutLeftMargin + (indented ? style.indent : 0));
+        layout->setContentsMargins(margins);
+    }
+    // The ring, where there is one, sets the avatar's size; a picture of no fixed size
+    // of its own fills it.
+    const QSize avatarSize = m_layoutRingSize.isEmpty() ? m_layoutAvatarSize : m_layoutRingSize;
+    const double share = indented && !avatarSize.isEmpty() ? double(style.replyAvatarSize) / avatarSize.height() : 1.0;
+    const auto resize = [share](QWidget* view, QSize layoutSize) {
+        if (view && !layoutSize.isEmpty())
+            view->setFixedSize((QSizeF(layoutSize) * share).toSize());
+    };
+    resize(imageViewAvatar, m_layoutAvatarSize);
+    resize(viewAvatar, m_layoutRingSize);
+    AvatarPicture::makeRound(imageViewAvatar, viewAvatar);
+    m_mentioned = row.mentionsParent && !style.flat ? row.parent : nullptr;
+    m_threadParent = row.kind == ThreadRow::Kind::reply ? row.parent : nullptr;
+    m_threadRoot = row.root;
+    m_threadAbove = style.flat && row.threadAbove;
+    m_threadBelow = style.flat && row.threadBelow;
+    placeThreadLines();
+}
+
+FakePtr ZBCellComment::threadPost() const
+{
+    if (comment && comment->fake())
+        return comment->fake();
+    return m_threadRoot ? m_threadRoot->fake() : nullptr;
+}
+
+QString ZBCellComment::mentionOf(const AuthorPtr& author) const
+{
+    return QLatin1Char('@') + (author ? author->name() : std::nullopt).value_or(platform::localized("t_no_name"));
+}
+
+platform::AttributedString ZBCellComment::messageText() const
+{
+    platform::AttributedString text;
+    if (m_mentioned) {
+        const QColor colour = m_linkColour.isValid() ? m_linkColour : QColor(Qt::blue);
+        text.append(platform::AttributedString(mentionOf(m_mentioned->author()) + QLatin1Char(' '), colour));
+    }
+    if (comment)
+        text.append(m_linkColour.isValid() ? highlightedText(*comment, m_linkColour) : highlightedText(*comment));
+    return text;
+}
+
+void ZBCellComment::resizeEvent(QResizeEvent* event)
+{
+    TableViewCell::resizeEvent(event);
+    placeThreadLines();
+}
+
+// A flat thread's line runs through the avatars' column, from the cell's top to its
+// avatar and from its avatar to the cell's bottom, joining it to the rows around.
+void ZBCellComment::placeThreadLines()
+{
+    constexpr int lineWidth = 2;
+    constexpr int gap = 4;
+    const auto line = [this](QPointer<platform::View>& view, bool wanted) -> platform::View* {
+        if (!wanted) {
+            if (view)
+                view->hide();
+            return nullptr;
+        }
+        if (!view)
+            view = new platform::View(this);
+        view->setBackgroundColour(m_threadColour.isValid() ? m_threadColour : QColor(Qt::lightGray));
+        view->show();
+        view->raise();
+        return view;
+    };
+    QWidget* avatar = viewAvatar ? static_cast<QWidget*>(viewAvatar) : imageViewAvatar.data();
+    if (!avatar) {
+        line(m_lineAbove, false);
+        line(m_lineBelow, false);
+        return;
+    }
+    const QRect box(avatar->mapTo(this, QPoint()), avatar->size());
+    const int x = box.center().x() - lineWidth / 2 + 1;
+    if (platform::View* above = line(m_lineAbove, m_threadAbove))
+        above->setGeometry(x, 0, lineWidth, std::max(0, box.top() - gap));
+    if (platform::View* below = line(m_lineBelow, m_threadBelow))
+        below->setGeometry(x, box.bottom() + gap, lineWidth, std::max(0, height() - box.bottom() - gap));
 }
 
 QString ZBCellComment::authorName() const
@@ -54,7 +150,7 @@ void ZBCellComment::fillComment()
     if (labelAuthorTitle)
         labelAuthorTitle->setText((author ? author->subtitle() : std::nullopt).value_or(QString()));
     if (labelMessage && comment)
-        labelMessage->setAttributedText(m_linkColour.isValid() ? highlightedText(*comment, m_linkColour) : highlightedText(*comment));
+        labelMessage->setAttributedText(messageText());
     const ZBBadge badge = author ? badgeOf(*author) : ZBBadge::none;
     if (imageViewVerified) {
         imageViewVerified->setVisible(badge != ZBBadge::none);
@@ -72,6 +168,7 @@ void ZBCellComment::fillComment()
 void ZBCellComment::adoptLookStyle(const LookStyle& style, ZBAppearance appearance)
 {
     m_linkColour = style.palette.value(QStringLiteral("link"));
+    m_threadColour = style.palette.value(QStringLiteral("threadLine"), style.palette.value(QStringLiteral("divider")));
     if (m_appearance == appearance)
         return;
     style.applyTo(contentView());
@@ -82,8 +179,9 @@ void ZBCellComment::showRelativeDate()
 {
     if (!labelDate || !comment)
         return;
-    const FakePtr post = comment->fake();
-    // How long after the post the comment was written; a reply has no post to measure from.
+    // How long after the post the comment was written; a reply is measured from the
+    // post of its thread, and one shown on its own has none to measure from.
+    const FakePtr post = threadPost();
     labelDate->setText(post ? relativeText(momentOf(comment->timestamp()), momentOf(post->timestampDate())) : QString());
 }
 
@@ -93,6 +191,6 @@ void ZBCellComment::prefixMessageWithName(const QString& name, const QFont& name
         return;
     platform::AttributedString message(name, std::nullopt, nameFont);
     message.append(platform::AttributedString(QStringLiteral(" ")));
-    message.append(m_linkColour.isValid() ? highlightedText(*comment, m_linkColour) : highlightedText(*comment));
+    message.append(messageText());
     labelMessage->setAttributedText(message);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Controllers/Fakes/Parts/CommentThread.h"
 #include "Controllers/Fakes/Parts/LookStyle.h"
 #include "Model/RecordPointers.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Core/AttributedString.h"
 #include "Platform/UI/Core/Outlet.h"
 #include "Platform/UI/Core/View.h"
 #include "Platform/UI/Lists/TableViewCell.h"
@@ -45,6 +47,10 @@ public:
     // Styles the cell anew when its screen is drawn in another appearance than the
     // cell last was.
     void adoptLookStyle(const LookStyle& style, ZBAppearance appearance);
+    // Where the cell stands in its thread: a comment, or a reply one level in (set in,
+    // with a smaller avatar, or in a flat look joined to its neighbours by a line), and
+    // whom a reply's reply answers. Set before the comment is filled in.
+    void setThreadPlace(const ThreadRow& row, const ThreadStyle& style);
 
 
 protected:
@@ -67,6 +73,14 @@ protected:
     // As on the fake screen: the mark of a badge kind and the avatar's shape by it.
     virtual void showBadge(platform::ImageView*, ZBBadge) {}
     virtual void shapeAvatar(platform::ImageView*, platform::View*, ZBBadge) {}
+    // The post the comment's thread is under; what a reply answers (none for a comment).
+    FakePtr threadPost() const;
+    CommentPtr threadParent() const { return m_threadParent; }
+    // How a reply's reply names whom it answers: "@" and the name, by default.
+    virtual QString mentionOf(const AuthorPtr& author) const;
+    // The message: the mention a reply's reply starts with, then the highlighted text.
+    platform::AttributedString messageText() const;
+    void resizeEvent(QResizeEvent* event) override;
     // The text of the author's name, or the no-name wording.
     QString authorName() const;
     // The name in its look's style, one space, then the message.
@@ -74,7 +88,21 @@ protected:
     void showRelativeDate();
 
 private:
+    void placeThreadLines();
+
     std::optional<ZBAppearance> m_appearance;
+    // As the layout set them, before a reply's indent and smaller avatar.
+    int m_layoutLeftMargin = -1;
+    QSize m_layoutAvatarSize;
+    QSize m_layoutRingSize;
+    CommentPtr m_mentioned;
+    CommentPtr m_threadParent;
+    CommentPtr m_threadRoot;
+    bool m_threadAbove = false;
+    bool m_threadBelow = false;
+    QPointer<platform::View> m_lineAbove;
+    QPointer<platform::View> m_lineBelow;
+    QColor m_threadColour;
     // The look's links in its screen's appearance; invalid until the screen says.
     QColor m_linkColour;
 };

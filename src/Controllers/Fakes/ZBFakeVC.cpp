@@ -5,6 +5,7 @@
 #include "Controllers/Editors/ZBPostVC.h"
 #include "Controllers/Fakes/Finish/ZBFinishVC.h"
 #include "Controllers/Fakes/Parts/AvatarPicture.h"
+#include "Controllers/Fakes/Parts/MoreRepliesCell.h"
 #include "Controllers/Fakes/ZBCellComment.h"
 #include "Model/Author.h"
 #include "Model/Comment.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr double stateAnimationDuration = 0.2;
 constexpr double estimatedCommentHeight = 44;
 const QString placeholderCellIdentifier = QStringLiteral("ZBCellText");
+const QString moreRepliesCellIdentifier = QStringLiteral("MoreRepliesCell");
 
 void setAlphaOf(const QList<platform::View*>& views, double alpha)
 {
@@ -119,6 +121,7 @@ void ZBFakeVC::viewDidLoad()
         tableView->setScrollEnabled(false);
         // The picture shows a screenful of comments however many the post has.
         tableView->setLimitedToWindow(true);
+        tableView->registerCell(moreRepliesCellIdentifier, [] { return new MoreRepliesCell; });
         tableView->registerCell(placeholderCellIdentifier, [] {
             // The message lies on the table's own colour, which a dark look keeps dark.
             auto* placeholder = new ZBCellText;
@@ -272,6 +275,7 @@ void ZBFakeVC::fillScreen()
     fillPost();
     // Sorted once here, not for every row the table asks about.
     m_comments = fake->sortedComments();
+    m_rows = ::threadRows(m_comments, m_lookStyle.thread);
     if (tableView)
         tableView->reloadData();
 }
@@ -281,22 +285,36 @@ int ZBFakeVC::numberOfSections(platform::TableView*)
     // The placeholder row belongs to editing; the preview and the picture leave it out.
     if (m_state == ZBFakeScreenState::normal)
         return 1;
-    return m_comments.isEmpty() ? 0 : 1;
+    return m_rows.isEmpty() ? 0 : 1;
 }
 
 int ZBFakeVC::numberOfRowsInSection(platform::TableView*, int)
 {
-    return std::max<int>(1, int(m_comments.size()));
+    return std::max<int>(1, int(m_rows.size()));
 }
 
 platform::TableViewCell* ZBFakeVC::cellForRowAt(platform::TableView* table, const platform::IndexPath& indexPath)
 {
-    if (indexPath.row < m_comments.size())
-        return commentCell(m_comments.at(indexPath.row), table, indexPath);
+    if (indexPath.row < m_rows.size()) {
+        const ThreadRow& row = m_rows.at(indexPath.row);
+        if (row.kind == ThreadRow::Kind::more)
+            return moreRepliesCell(row, table, indexPath);
+        return commentCell(row.comment, table, indexPath);
+    }
     auto* placeholder = static_cast<ZBCellText*>(table->dequeueReusableCell(placeholderCellIdentifier, indexPath));
     if (placeholder->label)
         placeholder->label->setText(platform::localized("t_no_comments"));
     return placeholder;
+}
+
+platform::TableViewCell* ZBFakeVC::moreRepliesCell(const ThreadRow& row, platform::TableView* table,
+                                                  const platform::IndexPath& indexPath)
+{
+    auto* cell = static_cast<MoreRepliesCell*>(table->dequeueReusableCell(moreRepliesCellIdentifier, indexPath));
+    const ThreadStyle& thread = m_lookStyle.thread;
+    cell->show(thread.moreInset, thread.moreStyle, platform::localizedCount(thread.moreKey.toLatin1().constData(), row.hiddenReplies));
+    m_lookStyle.applyTo(cell->contentView());
+    return cell;
 }
 
 platform::TableViewCell* ZBFakeVC::commentCell(const CommentPtr&, platform::TableView*, const platform::IndexPath&)
@@ -307,8 +325,8 @@ platform::TableViewCell* ZBFakeVC::commentCell(const CommentPtr&, platform::Tabl
 void ZBFakeVC::didSelectRowAt(platform::TableView* table, const platform::IndexPath& indexPath)
 {
     table->deselectRow(indexPath, true);
-    if (indexPath.row < m_comments.size())
-        showCommentActions(m_comments.at(indexPath.row));
+    if (indexPath.row < m_rows.size() && m_rows.at(indexPath.row).kind != ThreadRow::Kind::more)
+        showCommentActions(m_rows.at(indexPath.row).comment, m_rows.at(indexPath.row).parent);
 }
 
 void ZBFakeVC::presentSheet(platform::ViewController* sheet)
@@ -363,7 +381,7 @@ void ZBFakeVC::addComment()
     });
 }
 
-void ZBFakeVC::showCommentActions(const CommentPtr& comment)
+void ZBFakeVC::showCommentActions(const CommentPtr& comment, const CommentPtr& parent)
 {
     MBHapticManager::shared().tap().impactOccurred();
     const AuthorPtr author = comment->author();
@@ -373,19 +391,22 @@ void ZBFakeVC::showCommentActions(const CommentPtr& comment)
                                                 platform::AlertController::Style::ActionSheet);
     QPointer<ZBFakeVC> self = this;
     using platform::AlertAction;
-    sheet->addAction(AlertAction(platform::localized("b_edit"), AlertAction::Style::Default, [self, comment] {
+    sheet->addAction(AlertAction(platform::localized("b_edit"), AlertAction::Style::Default, [self, comment, parent] {
         if (!self)
             return;
-        ZBCommentVC::openEditor(comment, nullptr, [self](CommentPtr) {
+        ZBCommentVC::openEditor(comment, parent, [self](CommentPtr) {
             if (self)
                 self->fillScreen();
         });
     }));
-    sheet->addAction(AlertAction(platform::localized("b_delete"), AlertAction::Style::Destructive, [self, comment] {
+    sheet->addAction(AlertAction(platform::localized("b_delete"), AlertAction::Style::Destructive, [self, comment, parent] {
         if (!self || !self->fake)
             return;
-        // The comment leaves the post; its record stays.
-        self->fake->removeCommentsObject(comment);
+        // The comment leaves the post, or the reply its parent; its record stays.
+        if (parent)
+            parent->removeRepliesObject(comment);
+        else
+            self->fake->removeCommentsObject(comment);
         self->fake->saveContext();
         self->fillScreen();
     }));

@@ -82,13 +82,19 @@ public:
     virtual void chooseAuthor();
     virtual void editPost();
     virtual void addComment();
-    virtual void showCommentActions(const CommentPtr& comment);
+    // Edit or delete a comment, or a reply (`parent` is what it answers).
+    virtual void showCommentActions(const CommentPtr& comment, const CommentPtr& parent = nullptr);
+    // The rows of the comments and their replies, as the look shows a thread.
+    const QList<ThreadRow>& threadRows() const { return m_rows; }
     virtual bool isFullBleed() const { return false; }
     // The appearance the screen is drawn in: its post's, or its look's usual one.
     ZBAppearance appearance() const;
     // White glyphs over a dark appearance, black over a light one.
     platform::StatusBarStyle preferredStatusBarStyle() const override;
     platform::StatusBarStyle preferredHomeIndicatorStyle() const override;
+    // The line that counts the replies a thread leaves out.
+    platform::TableViewCell* moreRepliesCell(const ThreadRow& row, platform::TableView* tableView,
+                                             const platform::IndexPath& indexPath);
     virtual platform::TableViewCell* commentCell(const CommentPtr& comment, platform::TableView* tableView,
                                                  const platform::IndexPath& indexPath);
 
@@ -155,6 +161,8 @@ protected:
         auto* cell = static_cast<Cell*>(table->dequeueReusableCell(platform::classIdentifier<Cell>(), indexPath));
         cell->comment = comment;
         cell->adoptLookStyle(m_lookStyle, m_lookAppearance.value_or(appearance()));
+        if (indexPath.row < m_rows.size())
+            cell->setThreadPlace(m_rows.at(indexPath.row), m_lookStyle.thread);
         cell->fillComment();
         return cell;
     }
@@ -168,6 +176,7 @@ private:
 
     ZBFakeScreenState m_state = ZBFakeScreenState::normal;
     QList<CommentPtr> m_comments;
+    QList<ThreadRow> m_rows;
     LookStyle m_lookStyle;
     std::optional<ZBAppearance> m_lookAppearance;
 };

@@ -98,11 +98,24 @@ inline CountPillStyle countPill()
     return style;
 }
 
+// Replies set in under a comment.
+inline ThreadStyle thread()
+{
+    ThreadStyle style;
+    style.repliesShown = 2;
+    style.indent = 40;
+    style.replyAvatarSize = 24;
+    style.moreStyle = QStringLiteral("secondary");
+    style.moreInset = 88;
+    return style;
+}
+
 inline LookStyle style(ZBAppearance appearance)
 {
     const LookPalette colours = palette(appearance);
     LookStyle style(textStyles(colours), colours);
     style.countPills.insert(QStringLiteral("count"), countPill());
+    style.thread = thread();
     return style;
 }
 

@@ -121,6 +121,18 @@ inline ActionItemStyle actionItem()
     return style;
 }
 
+// Replies under a comment: two, set in with a smaller avatar, then "View N more replies".
+inline ThreadStyle thread()
+{
+    ThreadStyle style;
+    style.repliesShown = 2;
+    style.indent = 40;
+    style.replyAvatarSize = 24;
+    style.moreStyle = QStringLiteral("commentMeta");
+    style.moreInset = 84;
+    return style;
+}
+
 inline LookStyle style(ZBAppearance appearance)
 {
     const LookPalette colours = palette(appearance);
@@ -128,6 +140,7 @@ inline LookStyle style(ZBAppearance appearance)
     style.composer = composer();
     style.countPills.insert(QStringLiteral("likes"), likesPill());
     style.actionItems.insert(QStringLiteral("action"), actionItem());
+    style.thread = thread();
     return style;
 }
 

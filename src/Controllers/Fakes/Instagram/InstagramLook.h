@@ -73,10 +73,25 @@ inline TextStyles textStyles(const LookPalette& colours)
     };
 }
 
+// Replies set in under a comment, then "View more replies (N)".
+inline ThreadStyle thread()
+{
+    ThreadStyle style;
+    style.repliesShown = 2;
+    style.indent = 44;
+    style.replyAvatarSize = 24;
+    style.moreKey = QStringLiteral("t_more_replies_ig");
+    style.moreStyle = QStringLiteral("commentAction");
+    style.moreInset = 96;
+    return style;
+}
+
 inline LookStyle style(ZBAppearance appearance)
 {
     const LookPalette colours = palette(appearance);
-    return { textStyles(colours), colours };
+    LookStyle style(textStyles(colours), colours);
+    style.thread = thread();
+    return style;
 }
 
 } // namespace instagramLook

@@ -2,6 +2,7 @@
 
 #include "Controllers/Fakes/Instagram/InstagramLook.h"
 #include "Controllers/Fakes/Parts/NameRules.h"
+#include "Model/Author.h"
 #include "Model/Comment.h"
 #include "Platform/Services/Localization.h"
 
@@ -25,4 +26,9 @@ void ZBCellCommentInsta::fillComment()
     labelLikes->setText(likes == 0 ? reply
                                    : platform::localized("t_likes_tw").arg(QString::number(likes)).toLower()
                                          + QStringLiteral("    ") + reply);
+}
+
+QString ZBCellCommentInsta::mentionOf(const AuthorPtr& author) const
+{
+    return QLatin1Char('@') + nameRules::handle((author ? author->name() : std::nullopt).value_or(platform::localized("t_no_name")));
 }

@@ -11,4 +11,7 @@ public:
     explicit ZBCellCommentInsta(QWidget* parent = nullptr);
 
     void fillComment() override;
+protected:
+    // A reply names whom it answers by handle.
+    QString mentionOf(const AuthorPtr& author) const override;
 };

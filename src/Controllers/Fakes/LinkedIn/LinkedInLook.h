@@ -107,12 +107,25 @@ inline ActionItemStyle actionItem()
     return style;
 }
 
+// Replies set in under a comment, in bubbles of their own.
+inline ThreadStyle thread()
+{
+    ThreadStyle style;
+    style.repliesShown = 2;
+    style.indent = 40;
+    style.replyAvatarSize = 32;
+    style.moreStyle = QStringLiteral("commentAction");
+    style.moreInset = 96;
+    return style;
+}
+
 inline LookStyle style(ZBAppearance appearance)
 {
     const LookPalette colours = palette(appearance);
     LookStyle style(textStyles(colours), colours);
     style.composer = composer();
     style.actionItems.insert(QStringLiteral("action"), actionItem());
+    style.thread = thread();
     return style;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controllers/Fakes/Parts/ActionItem.h"
+#include "Controllers/Fakes/Parts/CommentThread.h"
 #include "Controllers/Fakes/Parts/ComposerBar.h"
 #include "Controllers/Fakes/Parts/CountPill.h"
 #include "Controllers/Fakes/Parts/TextStyle.h"
@@ -38,6 +39,7 @@ struct LookStyle
     QHash<QString, ActionItemStyle> actionItems;
     QHash<QString, CountPillStyle> countPills;
     std::optional<ComposerStyle> composer;
+    ThreadStyle thread;
 
     // Builds the parts, then styles, colours and localises every view under `root`
     // as its layout asks.

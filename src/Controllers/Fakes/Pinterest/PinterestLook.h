@@ -95,11 +95,24 @@ inline ComposerStyle composer()
     return style;
 }
 
+// Replies set in under a comment, then "View N more replies".
+inline ThreadStyle thread()
+{
+    ThreadStyle style;
+    style.repliesShown = 2;
+    style.indent = 40;
+    style.replyAvatarSize = 24;
+    style.moreStyle = QStringLiteral("commentAction");
+    style.moreInset = 88;
+    return style;
+}
+
 inline LookStyle style(ZBAppearance appearance)
 {
     const LookPalette colours = palette(appearance);
     LookStyle style(textStyles(colours), colours);
     style.composer = composer();
+    style.thread = thread();
     return style;
 }
 

@@ -132,12 +132,25 @@ inline ActionItemStyle sideItem()
     return style;
 }
 
+// Replies set in under a comment, then "View N more replies".
+inline ThreadStyle thread()
+{
+    ThreadStyle style;
+    style.repliesShown = 2;
+    style.indent = 44;
+    style.replyAvatarSize = 24;
+    style.moreStyle = QStringLiteral("commentAction");
+    style.moreInset = 90;
+    return style;
+}
+
 inline LookStyle style(ZBAppearance appearance)
 {
     const LookPalette colours = palette(appearance);
     LookStyle style(textStyles(colours), colours);
     style.composer = composer();
     style.actionItems.insert(QStringLiteral("side"), sideItem());
+    style.thread = thread();
     return style;
 }
 

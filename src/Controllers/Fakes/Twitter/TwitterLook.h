@@ -152,6 +152,18 @@ inline QString badgeImageName(ZBBadge badge)
     }
 }
 
+// A reply's replies stand as rows of their own under it, joined by the thread line.
+inline ThreadStyle thread()
+{
+    ThreadStyle style;
+    style.repliesShown = 3;
+    style.flat = true;
+    style.moreKey = QStringLiteral("t_more_replies_tw");
+    style.moreStyle = QStringLiteral("link");
+    style.moreInset = 68;
+    return style;
+}
+
 inline LookStyle style(ZBAppearance appearance)
 {
     const LookPalette colours = palette(appearance);
@@ -159,6 +171,7 @@ inline LookStyle style(ZBAppearance appearance)
     style.composer = composer();
     style.actionItems.insert(QStringLiteral("action"), actionItem());
     style.actionItems.insert(QStringLiteral("cellAction"), replyItem());
+    style.thread = thread();
     return style;
 }
 

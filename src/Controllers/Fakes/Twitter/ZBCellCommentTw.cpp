@@ -33,9 +33,10 @@ void ZBCellCommentTw::fillComment()
     if (labelReposts)
         labelReposts->setVisible(comment && comment->reposts() != 0);
     if (labelReplyingValue) {
-        const FakePtr post = comment ? comment->fake() : nullptr;
-        const AuthorPtr postAuthor = post ? post->author() : nullptr;
-        const std::optional<QString> subtitle = postAuthor ? postAuthor->subtitle() : std::nullopt;
+        // A reply answers the post's author; a reply to it, that reply's author.
+        const FakePtr post = threadPost();
+        const AuthorPtr answered = threadParent() ? threadParent()->author() : (post ? post->author() : nullptr);
+        const std::optional<QString> subtitle = answered ? answered->subtitle() : std::nullopt;
         labelReplyingValue->setText(nameRules::atName(subtitle.value_or(platform::localized("t_no_name"))));
     }
 }
