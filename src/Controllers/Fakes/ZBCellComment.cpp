@@ -69,7 +69,7 @@ void ZBCellComment::setThreadPlace(const ThreadRow& row, const ThreadStyle& styl
     m_threadRoot = row.root;
     m_threadAbove = style.flat && row.threadAbove;
     m_threadBelow = style.flat && row.threadBelow;
-    placeThreadLines();
+    update();
 }
 
 FakePtr ZBCellComment::threadPost() const
@@ -96,43 +96,24 @@ platform::AttributedString ZBCellComment::messageText() const
     return text;
 }
 
-void ZBCellComment::resizeEvent(QResizeEvent* event)
-{
-    TableViewCell::resizeEvent(event);
-    placeThreadLines();
-}
-
 // A flat thread's line runs through the avatars' column, from the cell's top to its
 // avatar and from its avatar to the cell's bottom, joining it to the rows around.
-void ZBCellComment::placeThreadLines()
+void ZBCellComment::paintEvent(QPaintEvent* event)
 {
-    constexpr int lineWidth = 2;
-    constexpr int gap = 4;
-    const auto line = [this](QPointer<platform::View>& view, bool wanted) -> platform::View* {
-        if (!wanted) {
-            if (view)
-                view->hide();
-            return nullptr;
-        }
-        if (!view)
-            view = new platform::View(this);
-        view->setBackgroundColour(m_threadColour.isValid() ? m_threadColour : QColor(Qt::lightGray));
-        view->show();
-        view->raise();
-        return view;
-    };
+    TableViewCell::paintEvent(event);
     QWidget* avatar = viewAvatar ? static_cast<QWidget*>(viewAvatar) : imageViewAvatar.data();
-    if (!avatar) {
-        line(m_lineAbove, false);
-        line(m_lineBelow, false);
+    if (!avatar || !(m_threadAbove || m_threadBelow))
         return;
-    }
-    const QRect box(avatar->mapTo(this, QPoint()), avatar->size());
-    const int x = box.center().x() - lineWidth / 2 + 1;
-    if (platform::View* above = line(m_lineAbove, m_threadAbove))
-        above->setGeometry(x, 0, lineWidth, std::max(0, box.top() - gap));
-    if (platform::View* below = line(m_lineBelow, m_threadBelow))
-        below->setGeometry(x, box.bottom() + gap, lineWidth, std::max(0, height() - box.bottom() - gap));
+    constexpr double lineWidth = 2;
+    constexpr double gap = 4;
+    const QRectF box(avatar->mapTo(this, QPoint()), avatar->size());
+    const double x = box.center().x() - lineWidth / 2;
+    QPainter painter(this);
+    const QColor colour = m_threadColour.isValid() ? m_threadColour : QColor(Qt::lightGray);
+    if (m_threadAbove)
+        painter.fillRect(QRectF(x, 0, lineWidth, std::max(0.0, box.top() - gap)), colour);
+    if (m_threadBelow)
+        painter.fillRect(QRectF(x, box.bottom() + gap, lineWidth, std::max(0.0, height() - box.bottom() - gap)), colour);
 }
 
 QString ZBCellComment::authorName() const

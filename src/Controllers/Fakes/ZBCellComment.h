@@ -80,7 +80,7 @@ protected:
     virtual QString mentionOf(const AuthorPtr& author) const;
     // The message: the mention a reply's reply starts with, then the highlighted text.
     platform::AttributedString messageText() const;
-    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     // The text of the author's name, or the no-name wording.
     QString authorName() const;
     // The name in its look's style, one space, then the message.
@@ -88,8 +88,6 @@ protected:
     void showRelativeDate();
 
 private:
-    void placeThreadLines();
-
     std::optional<ZBAppearance> m_appearance;
     // As the layout set them, before a reply's indent and smaller avatar.
     int m_layoutLeftMargin = -1;
@@ -100,8 +98,6 @@ private:
     CommentPtr m_threadRoot;
     bool m_threadAbove = false;
     bool m_threadBelow = false;
-    QPointer<platform::View> m_lineAbove;
-    QPointer<platform::View> m_lineBelow;
     QColor m_threadColour;
     // The look's links in its screen's appearance; invalid until the screen says.
     QColor m_linkColour;
