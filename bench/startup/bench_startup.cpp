@@ -3,7 +3,9 @@
 // that opens a window of the same size and writes the same kind of picture; then the
 // start with 10,000 posts in the store against the start with none. Each start is a
 // whole process, timed from outside, its peak resident memory as the system reports it
-// when it ends (wait4). The two programs compared run in pairs, one right after the
+// when it ends (wait4). The start with 10,000 posts is also set against a start with
+// as many posts as the first screen shows, whose picture is the same: what is left
+// between them is what the posts beyond the screen cost. The two programs compared run in pairs, one right after the
 // other, their order swapped from pair to pair, so that a slower moment of the machine
 // weighs on both; each ratio is the median over the pairs, with its lowest and highest.
 //
@@ -39,6 +41,8 @@
 namespace {
 constexpr int pairs = 11;
 constexpr int postCount = 10000;
+// More than the first screen of the list shows, at the default window size.
+constexpr int screenfulCount = 8;
 constexpr double scale = 3;
 const QSize windowSize(390, 844);
 
@@ -173,11 +177,11 @@ void printRatio(const char* what, const Spread& ratio, double goal)
                 ratio.highest, goal, ratio.median <= goal ? "met" : "NOT MET");
 }
 
-int fillStore(const QString& dataDir)
+int fillStore(const QString& dataDir, int count)
 {
     platform::DataRoot::setPath(dataDir);
     platform::store::ManagedObjectContext* context = ZBCoreData::shared().managedObjectContext();
-    for (int i = 0; i < postCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         FakePtr fake = Fake::insert(context);
         fake->setThemeId(qint16(i % 8));
         fake->setName(QStringLiteral("Post %1").arg(i));
@@ -200,9 +204,9 @@ int main(int argc, char* argv[])
         QApplication app(argc, argv);
         return bareWindow(QString::fromLocal8Bit(argv[2]));
     }
-    if (argc == 3 && QByteArray(argv[1]) == "--fill") {
+    if (argc == 4 && QByteArray(argv[1]) == "--fill") {
         QCoreApplication app(argc, argv);
-        return fillStore(QString::fromLocal8Bit(argv[2]));
+        return fillStore(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     }
     QCoreApplication app(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -218,11 +222,18 @@ int main(int argc, char* argv[])
     const Program bare = bareProgram(shot);
     const Program empty = application(dir.filePath(QStringLiteral("empty")));
     const QString full = dir.filePath(QStringLiteral("full"));
-    run({ QCoreApplication::applicationFilePath(), { QStringLiteral("--fill"), full } });
+    const QString screenful = dir.filePath(QStringLiteral("screenful"));
+    auto fill = [](const QString& dataDir, int count) {
+        run({ QCoreApplication::applicationFilePath(), { QStringLiteral("--fill"), dataDir, QString::number(count) } });
+    };
+    fill(full, postCount);
+    fill(screenful, screenfulCount);
     const Program withPosts = application(full);
+    const Program withScreenful = application(screenful);
 
     const Comparison start = compare(empty, bare);
     const Comparison posts = compare(withPosts, empty);
+    const Comparison beyondScreen = compare(withPosts, withScreenful);
 
     std::printf("start-up to a 3x screenshot, medians of %d paired runs (bare window: %s)\n", pairs,
                 qPrintable(QFileInfo(bare.path).fileName()));
@@ -235,5 +246,9 @@ int main(int argc, char* argv[])
     printRatio("peak memory / bare window", start.ratio(&Cost::mebibytes), memoryGoal);
     printRatio(qPrintable(QStringLiteral("start with %1 posts / empty start").arg(postCount)), posts.ratio(&Cost::seconds),
                postsGoal);
+    std::printf("  %-40s %8.2fx    (min %.2fx, max %.2fx)   the same picture: the posts beyond the screen\n",
+                qPrintable(QStringLiteral("start with %1 posts / %2 posts").arg(postCount).arg(screenfulCount)),
+                beyondScreen.ratio(&Cost::seconds).median, beyondScreen.ratio(&Cost::seconds).lowest,
+                beyondScreen.ratio(&Cost::seconds).highest);
     return 0;
 }
