@@ -1,6 +1,7 @@
 #include "CommandLine/ApplicationCommand.h"
 #include "CommandLine/CommandOptions.h"
 #include "CommandLine/CommandTable.h"
+#include "Platform/Services/DebugLog.h"
 #include "Platform/UI/Sheets/StoreReview.h"
 
 #include <QApplication>
@@ -148,6 +149,7 @@ const Command* parseArguments(QCommandLineParser& parser, const QStringList& arg
     parser.setApplicationDescription(CommandTable::description());
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
+    parser.addOption(CommandOptions::verbose());
     parser.addOptions(CommandTable::options());
     parser.addPositionalArgument(QStringLiteral("command"), commandNames() + QLatin1Char('.'), QStringLiteral("[command [file]]"));
 
@@ -158,6 +160,8 @@ const Command* parseArguments(QCommandLineParser& parser, const QStringList& arg
     };
     if (!parser.parse(arguments))
         return refuse(parser.errorText() + QLatin1Char('\n') + parser.helpText());
+    if (parser.isSet(CommandOptions::verbose()))
+        platform::DebugLog::showDebugLines();
     if (parser.isSet(helpOption)) {
         printLine(stdout, parser.helpText());
         exitCode = Command::ok;

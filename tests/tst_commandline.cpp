@@ -102,12 +102,16 @@ class CommandLineTest : public QObject
         return dir;
     }
 
-    static Run run(const QStringList& arguments, const QString& home = QString(), const QByteArray& input = {})
+    static Run run(const QStringList& arguments, const QString& home = QString(), const QByteArray& input = {},
+                   const QString& loggingRules = QString())
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir().path());
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        if (!loggingRules.isEmpty())
+            env.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
         if (!home.isEmpty()) {
             env.insert(QStringLiteral("HOME"), home);
             env.remove(QStringLiteral("XDG_DATA_HOME"));
@@ -558,11 +562,51 @@ private Q_SLOTS:
     {
         const Run help = run({ "--help" });
         QCOMPARE(help.exitCode, 0);
-        for (const char* option : { "--data-dir", "--screenshot", "--scale", "--version", "render", "export", "import", "backup" })
+        for (const char* option : { "--data-dir", "--screenshot", "--scale", "--version", "--verbose", "render", "export", "import", "backup" })
             QVERIFY2(help.out.contains(QLatin1String(option)), option);
         const Run version = run({ "--version" });
         QCOMPARE(version.exitCode, 0);
         QVERIFY(version.out.startsWith(QLatin1String("zimble5 ")));
+    }
+
+    // The application's first run saves the three default authors' pictures, each a debug
+    // line; render's store of its own makes none, and its progress lines stay as they were.
+    void theDebugLogShowsOnlyWhenAskedFor_data()
+    {
+        QTest::addColumn<bool>("render");
+        QTest::addColumn<bool>("verbose");
+        QTest::addColumn<QString>("loggingRules");
+        QTest::addColumn<int>("debugLines");
+        QTest::newRow("screenshot") << false << false << QString() << 0;
+        QTest::newRow("screenshot, verbose") << false << true << QString() << 3;
+        QTest::newRow("render") << true << false << QString() << 0;
+        QTest::newRow("render, verbose") << true << true << QString() << 0;
+        QTest::newRow("screenshot, turned on by the rules") << false << false << QString("zimble5.debug=true") << 3;
+        QTest::newRow("screenshot, verbose but turned off by the rules")
+            << false << true << QString("zimble5.debug=false") << 0;
+    }
+
+    void theDebugLogShowsOnlyWhenAskedFor()
+    {
+        QFETCH(bool, render);
+        QFETCH(bool, verbose);
+        QFETCH(QString, loggingRules);
+        QFETCH(int, debugLines);
+        QTemporaryDir dir;
+        QStringList arguments { "--data-dir", dir.filePath("data") };
+        arguments += render ? QStringList { "render", example(), "--out", dir.filePath("pictures") }
+                            : QStringList { "--screenshot", dir.filePath("shot.png") };
+        if (verbose)
+            arguments.append("--verbose");
+        const Run result = run(arguments, QString(), {}, loggingRules);
+        QCOMPARE(result.exitCode, 0);
+        QStringList lines = result.err.split('\n', Qt::SkipEmptyParts);
+        // What render says of its progress is no debug line and stays.
+        const qsizetype progress = lines.removeIf([](const QString& line) { return line.startsWith("Rendering "); });
+        QCOMPARE(progress, render ? 10 : 0);
+        const qsizetype saved = lines.removeIf([](const QString& line) { return line.contains("Image saved [im_fake_author_"); });
+        QCOMPARE(saved, debugLines);
+        QCOMPARE(lines, QStringList());
     }
 
     void anInterruptedRenderLeavesEverythingAsItWas_data()

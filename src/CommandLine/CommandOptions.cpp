@@ -70,3 +70,10 @@ const QCommandLineOption& CommandOptions::force()
                                            QStringLiteral("render, export: replace pictures that are there already."));
     return option;
 }
+
+const QCommandLineOption& CommandOptions::verbose()
+{
+    static const QCommandLineOption option(QStringLiteral("verbose"),
+                                           QStringLiteral("Also print the debug log on standard error (off by default)."));
+    return option;
+}

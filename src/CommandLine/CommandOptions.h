@@ -16,4 +16,6 @@ public:
     static const QCommandLineOption& all();
     static const QCommandLineOption& post();
     static const QCommandLineOption& force();
+    // Every command takes it, as it takes --help.
+    static const QCommandLineOption& verbose();
 };

@@ -91,7 +91,7 @@ void SwiftSandboxer::saveImage(const QImage& image, const QString& name)
         platform::DebugLog::write(QStringLiteral("Image save error: ") + error);
         return;
     }
-    platform::DebugLog::write(QStringLiteral("Image saved [") + name + QStringLiteral("]!"));
+    platform::DebugLog::debug(QStringLiteral("Image saved [") + name + QStringLiteral("]!"));
 }
 
 bool SwiftSandboxer::savePngData(const QByteArray& png, const QString& name, QString* error)

@@ -1,6 +1,7 @@
 #include "Platform/Services/DebugLog.h"
 
-Q_LOGGING_CATEGORY(lcDebugLog, "zimble5.debug")
+// Debug lines off unless turned on: a normal run prints only real problems.
+Q_LOGGING_CATEGORY(lcDebugLog, "zimble5", QtInfoMsg)
 
 namespace platform {
 
@@ -18,7 +19,22 @@ void DebugLog::write(const QString& line)
         currentSink()(line);
         return;
     }
-    qCInfo(lcDebugLog).noquote() << line;
+    qCWarning(lcDebugLog).noquote() << line;
+}
+
+void DebugLog::debug(const QString& line)
+{
+    if (currentSink()) {
+        currentSink()(line);
+        return;
+    }
+    qCDebug(lcDebugLog).noquote() << line;
+}
+
+void DebugLog::showDebugLines()
+{
+    // Rules set here give way to QT_LOGGING_RULES and QT_LOGGING_CONF.
+    QLoggingCategory::setFilterRules(QStringLiteral("zimble5.debug=true"));
 }
 
 DebugLog::Sink DebugLog::setSink(Sink sink)
