@@ -8,11 +8,11 @@ ARGS ?=
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-tools-dev \
 	qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev \
 	libsqlite3-dev sqlite3 libdeflate-dev fonts-inter fonts-noto-color-emoji bootstrap-icons xvfb xauth \
-	xdotool x11-apps tesseract-ocr tesseract-ocr-eng
+	xdotool x11-apps tesseract-ocr tesseract-ocr-eng librsvg2-bin desktop-file-utils appstream dpkg-dev
 
 SANITIZE_DIR ?= build-sanitize
 
-.PHONY: run test test-sanitize build deps configure clean bench
+.PHONY: run test test-sanitize build deps configure clean bench package package-check
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -37,8 +37,19 @@ run: build
 		$(BUILD_DIR)/zimble5 $(ARGS); \
 	fi
 
+# The package check is quick and writes only into the build and a temporary folder.
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	@$(MAKE) --no-print-directory package-check
+
+# The Debian package of the program, $(BUILD_DIR)/zimble5_<version>_<architecture>.deb.
+package: build
+	@rm -f $(BUILD_DIR)/zimble5_*.deb
+	@cmake --build $(BUILD_DIR) --target package
+
+# The package unpacked into a scratch root, and the program run from there.
+package-check: package
+	@packaging/check-package.sh $(BUILD_DIR)/zimble5_*.deb examples/library.json
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in a build of their own;
 # the real-window suite runs once, in `make test`: its waits are set for a program at full speed.

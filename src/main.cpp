@@ -193,6 +193,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(ZIMBLE_VERSION));
     QApplication::setOrganizationName(QStringLiteral("brisko"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zimble 5"));
+    // Lets a Wayland desktop find the menu entry and icon of the window (packaging/).
+    QApplication::setDesktopFileName(QStringLiteral("com.brisko.zimble5"));
     platform::StoreReview::setAppIconName(QStringLiteral("ic_zimble_5"));
     useEnglishWithoutALocale();
 
