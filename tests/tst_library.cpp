@@ -11,6 +11,7 @@
 #include "Model/Fake.h"
 #include "Model/SwiftSandboxer.h"
 #include "Model/ZBCoreData.h"
+#include "Platform/Services/PictureFileReader.h"
 #include "Platform/Store/MemberList.h"
 #include "Themes/ZBAppearance.h"
 #include "Themes/ZBBadge.h"
@@ -31,6 +32,7 @@
 
 Q_DECLARE_METATYPE(ZBAppearance)
 Q_DECLARE_METATYPE(ZBBadge)
+Q_DECLARE_METATYPE(LibraryImporter::PictureForm)
 
 namespace {
 
@@ -218,6 +220,46 @@ class LibraryTest : public QObject
 
 private Q_SLOTS:
     void cleanup() { ZBCoreData::resetForTesting(); }
+
+    // A person's store keeps PNG files; a render's store, gone when the render ends, takes
+    // a picture as the library gives it rather than convert it for nothing.
+    void aPictureIsStoredInTheFormTheStoreAsksFor_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<LibraryImporter::PictureForm>("form");
+        QTest::addColumn<QByteArray>("storedFormat");
+        QTest::addColumn<bool>("storedAsGiven");
+        QTest::newRow("JPEG into a person's store") << QByteArray("JPEG") << LibraryImporter::PictureForm::png << QByteArray("png") << false;
+        QTest::newRow("JPEG into a render's store") << QByteArray("JPEG") << LibraryImporter::PictureForm::asGiven << QByteArray("jpeg") << true;
+        QTest::newRow("PNG into a person's store") << QByteArray("PNG") << LibraryImporter::PictureForm::png << QByteArray("png") << true;
+        QTest::newRow("PNG into a render's store") << QByteArray("PNG") << LibraryImporter::PictureForm::asGiven << QByteArray("png") << true;
+    }
+
+    void aPictureIsStoredInTheFormTheStoreAsksFor()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(LibraryImporter::PictureForm, form);
+        QFETCH(QByteArray, storedFormat);
+        QFETCH(bool, storedAsGiven);
+        TestEnvironment environment;
+        QTemporaryDir dir;
+        const QByteArray given = encodedPicture(sampleImage(QSize(30, 20), Qt::blue), format.constData());
+        QVERIFY(writeFileBytes(dir.filePath("photo.pic"), given));
+        QVERIFY(writeFileBytes(dir.filePath("library.json"),
+                               R"({"format":"zimble-library","version":1,"posts":[{"theme":"twitter","picture":"photo.pic"}]})"));
+        QString error;
+        const auto document = LibraryReader::read(dir.filePath("library.json"), &error);
+        QVERIFY2(document, qPrintable(error));
+        const auto summary = LibraryImporter::import(*document, ZBCoreData::shared().managedObjectContext(), &error, {}, form);
+        QVERIFY2(summary, qPrintable(error));
+        const QString name = *summary->posts.first()->image();
+        const QByteArray stored = SwiftSandboxer::pngData(name);
+        QCOMPARE(platform::PictureFileReader::pngOrJpegFormat(stored), storedFormat);
+        QCOMPARE(stored == given, storedAsGiven);
+        QCOMPARE(SwiftSandboxer::loadImage(name).convertToFormat(QImage::Format_RGB32),
+                 QImage::fromData(given).convertToFormat(QImage::Format_RGB32));
+        ZBCoreData::resetForTesting();
+    }
 
     void aLibraryComesBackWholeThroughImportAndBackup()
     {

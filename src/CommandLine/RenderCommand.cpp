@@ -41,7 +41,8 @@ int renderLibrary(const CommandRequest& options)
         ~ScratchStore() { ZBCoreData::close(); }
     } scratchStore;
     const std::optional<LibraryImporter::Summary> imported
-        = LibraryImporter::import(*document, ZBCoreData::shared().managedObjectContext(), &error);
+        = LibraryImporter::import(*document, ZBCoreData::shared().managedObjectContext(), &error, {},
+                                  LibraryImporter::PictureForm::asGiven);
     if (!imported)
         return CommandOutput::fail(QStringLiteral("Cannot render %1: %2.").arg(label, error));
     if (const int signal = interrupt.caughtSignal())

@@ -28,7 +28,10 @@ QString postKey(qint16 theme, const std::optional<QString>& title, const std::op
 class Import
 {
 public:
-    Import(platform::store::ManagedObjectContext* context, double now) : m_context(context), m_now(now) { }
+    Import(platform::store::ManagedObjectContext* context, double now, LibraryImporter::PictureForm form)
+        : m_context(context), m_now(now), m_pictureForm(form)
+    {
+    }
 
     bool authors(const Document& document, LibraryImporter::Summary& summary);
     bool post(const Document::Post& post, LibraryImporter::Summary& summary);
@@ -44,6 +47,7 @@ private:
 
     platform::store::ManagedObjectContext* m_context;
     double m_now;
+    LibraryImporter::PictureForm m_pictureForm;
     int m_created = 0;
     bool m_failed = false;
     QString m_error;
@@ -62,8 +66,8 @@ std::optional<QString> Import::storePicture(const std::optional<LibraryPicture>&
     const QString name = SwiftSandboxer::unusedPictureName(m_pictureMoment, &m_pictureSuffix);
     QString reason;
     // Read one at a time, as it is stored: the library's pictures are never in memory together.
-    const QByteArray png = picture->png(&reason);
-    if (png.isEmpty() || !SwiftSandboxer::savePngData(png, name, &reason)) {
+    const QByteArray bytes = m_pictureForm == LibraryImporter::PictureForm::png ? picture->png(&reason) : picture->bytes(&reason);
+    if (bytes.isEmpty() || !SwiftSandboxer::savePngData(bytes, name, &reason)) {
         m_failed = true;
         m_error = QStringLiteral("cannot store a picture: ") + reason;
         return std::nullopt;
@@ -155,7 +159,7 @@ void Import::undo()
 
 std::optional<LibraryImporter::Summary> LibraryImporter::import(const LibraryDocument& document,
                                                                 platform::store::ManagedObjectContext* context,
-                                                                QString* error, const Progress& progress)
+                                                                QString* error, const Progress& progress, PictureForm form)
 {
     if (!context) {
         if (error)
@@ -167,7 +171,7 @@ std::optional<LibraryImporter::Summary> LibraryImporter::import(const LibraryDoc
     QSet<QString> stored;
     for (const FakePtr& fake : Fake::fetchAll(context))
         stored.insert(postKey(fake->themeId(), fake->name(), fake->post(), fake->timestampDate()));
-    Import import(context, now);
+    Import import(context, now, form);
     bool written = import.authors(document, summary);
     for (qsizetype i = 0; written && i < document.posts.size(); ++i) {
         const Document::Post& post = document.posts.at(i);

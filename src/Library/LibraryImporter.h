@@ -32,7 +32,12 @@ public:
     // Called after each post's pictures are written, with the number done and of all.
     using Progress = std::function<void(int done, int total)>;
 
+    // How the pictures go into the store: as the PNG files a person's store keeps (a JPEG
+    // converted), or as the library gives them, for a store that lives only while a
+    // render draws from it, where converting would be work for nothing.
+    enum class PictureForm { png, asGiven };
+
     static std::optional<Summary> import(const LibraryDocument& document,
                                          platform::store::ManagedObjectContext* context, QString* error,
-                                         const Progress& progress = {});
+                                         const Progress& progress = {}, PictureForm form = PictureForm::png);
 };
