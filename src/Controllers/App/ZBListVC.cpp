@@ -21,6 +21,7 @@
 #include "ui_ZBListVC.h"
 
 #include <QDateTime>
+#include <QKeySequence>
 
 #include <algorithm>
 #include <mutex>
@@ -59,6 +60,7 @@ void ZBListVC::viewDidLoad()
         buttonNewFake->setTitleFont(platform::SystemFont::semibold(postsLook::newButtonTitleSize));
         buttonNewFake->onTap = [this] { onButtonNew(); };
     }
+    addKeyCommand(QKeySequence::New, [this] { onButtonNew(); });
     if (tableView) {
         tableView->registerCell(platform::classIdentifier<ZBCellFake>(), [] { return new ZBCellFake; });
         tableView->registerCell(emptyCellIdentifier, [] { return new ZBCellText; });

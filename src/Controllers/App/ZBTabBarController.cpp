@@ -1,6 +1,8 @@
 #include "Controllers/App/ZBTabBarController.h"
 
 #include "Controllers/App/ZBPromoter.h"
+
+#include <QKeySequence>
 #include "Platform/Services/Localization.h"
 #include "Platform/UI/Core/SystemFont.h"
 #include "Platform/UI/Screens/TabBar.h"
@@ -52,6 +54,14 @@ void ZBTabBarController::viewDidLoad()
     tabBar()->setStandardAppearance(appearance);
     tabBar()->setScrollEdgeAppearance(appearance);
     updateSettingsBadge();
+    addTabKeys();
+}
+
+void ZBTabBarController::addTabKeys()
+{
+    // Ctrl+1 is the first tab, as a desktop's tabbed windows number theirs.
+    for (int index = 0; index < viewControllers().size() && index < 9; ++index)
+        addKeyCommand(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + index)), [this, index] { setSelectedIndex(index); });
 }
 
 void ZBTabBarController::updateSettingsBadge()

@@ -21,4 +21,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+
+private:
+    void addTabKeys();
 };

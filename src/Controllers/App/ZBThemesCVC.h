@@ -28,6 +28,11 @@ public:
     QPointer<platform::CollectionView> collectionView;
 
     void onButtonCancel();
+    bool handleEscape() override
+    {
+        onButtonCancel();
+        return true;
+    }
 
     // The tile size for a screen `screenWidth` points wide.
     static QSizeF itemSize(double screenWidth);

@@ -55,6 +55,17 @@ public:
     void onButtonDone();
     void onButtonClose();
     void onTapGesture();
+    // The same keys when the focus is outside the popup.
+    bool handleEscape() override
+    {
+        onButtonClose();
+        return true;
+    }
+    bool handleReturn() override
+    {
+        onButtonDone();
+        return true;
+    }
 
     bool isHiding() const { return m_hiding; }
 

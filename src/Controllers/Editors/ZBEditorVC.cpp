@@ -247,6 +247,13 @@ void ZBEditorVC::viewDidAppear(bool animated)
     });
 }
 
+bool ZBEditorVC::handleEscape()
+{
+    if (buttonSave && buttonSave->onTap)
+        buttonSave->onTap();
+    return true;
+}
+
 void ZBEditorVC::leaveEditor()
 {
     if (m_leaving)

@@ -53,6 +53,10 @@ public:
     // A text typed for a record field: trimmed at both ends, absent when nothing is left.
     static std::optional<QString> trimmedText(const QString& text);
 
+    // Every change is already saved, so Escape leaves as Done does: its cancel button
+    // may delete a new record, which no stray key should do.
+    bool handleEscape() override;
+
 protected:
     explicit ZBEditorVC(QObject* parent = nullptr);
 

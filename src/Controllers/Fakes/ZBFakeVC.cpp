@@ -26,6 +26,7 @@
 #include "Views/ZBCellText.h"
 
 #include <QDateTime>
+#include <QKeySequence>
 
 namespace {
 constexpr double stateAnimationDuration = 0.2;
@@ -151,6 +152,14 @@ void ZBFakeVC::viewDidLoad()
     }
     if (buttonClose)
         buttonClose->onTap = [this] { onButtonClose(); };
+    addKeyCommand(QKeySequence::Save, [this] {
+        if (m_state != ZBFakeScreenState::save)
+            onButtonSave();
+    });
+    addKeyCommand(QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+        if (m_state != ZBFakeScreenState::save)
+            onButtonPreview();
+    });
     if (buttonEditAuthor)
         buttonEditAuthor->onTap = [this] { onButtonAuthor(); };
     if (buttonAddEditPost)
@@ -442,6 +451,15 @@ void ZBFakeVC::onButtonSave()
 void ZBFakeVC::onButtonClose()
 {
     dismiss(true);
+}
+
+bool ZBFakeVC::handleEscape()
+{
+    if (m_state == ZBFakeScreenState::preview)
+        onButtonPreview();
+    else if (m_state == ZBFakeScreenState::normal)
+        onButtonClose();
+    return true;
 }
 
 void ZBFakeVC::setState(ZBFakeScreenState state)

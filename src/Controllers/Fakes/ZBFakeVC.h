@@ -104,6 +104,8 @@ public:
     void onButtonPreview();
     void onButtonSave();
     void onButtonClose();
+    // Escape leaves the preview for editing, and editing for the list, as the buttons do.
+    bool handleEscape() override;
 
     // The post's top-level comments, oldest first, as of the last fillScreen().
     const QList<CommentPtr>& comments() const { return m_comments; }

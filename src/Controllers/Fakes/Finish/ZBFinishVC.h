@@ -34,6 +34,11 @@ public:
     void onShare();
     void onSave();
     void onClose();
+    bool handleEscape() override
+    {
+        onClose();
+        return true;
+    }
 
     platform::StatusBarStyle preferredStatusBarStyle() const override { return platform::StatusBarStyle::LightContent; }
 

@@ -219,4 +219,15 @@ void NavigationController::showTop(ViewController* from, ViewController* to, boo
             });
 }
 
+bool NavigationController::handleEscape()
+{
+    if (ViewController::handleEscape())
+        return true;
+    if (m_stack.size() < 2)
+        return false;
+    if (!m_animating)
+        popViewController(true);
+    return true;
+}
+
 } // namespace platform

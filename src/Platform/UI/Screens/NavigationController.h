@@ -28,6 +28,8 @@ public:
     void setNavigationBarHidden(bool hidden, bool animated = false);
 
     ViewController* childForStatusBarStyle() const override;
+    // Escape the top screen does not answer goes back, as the back button does.
+    bool handleEscape() override;
 
 protected:
     void loadView(View* view) override;

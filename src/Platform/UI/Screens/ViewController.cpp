@@ -8,7 +8,9 @@
 #include "Platform/UI/Screens/TabBarController.h"
 #include "Platform/UI/Screens/Window.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QKeySequence>
 #include <QResizeEvent>
 
 namespace platform {
@@ -151,6 +153,43 @@ ViewController* ViewController::presentationHost()
     while (host->m_parent)
         host = host->m_parent;
     return host;
+}
+
+bool ViewController::handleEscape()
+{
+    for (ViewController* child : visibleChildren())
+        if (child->handleEscape())
+            return true;
+    return false;
+}
+
+bool ViewController::handleReturn()
+{
+    for (ViewController* child : visibleChildren())
+        if (child->handleReturn())
+            return true;
+    return false;
+}
+
+QAction* ViewController::addKeyCommand(const QKeySequence& keys, std::function<void()> command)
+{
+    auto* action = new QAction(view());
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    view()->addAction(action);
+    QObject::connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
+        if (isInFront())
+            command();
+    });
+    return action;
+}
+
+bool ViewController::isInFront() const
+{
+    const ViewController* outermost = this;
+    while (outermost->m_parent)
+        outermost = outermost->m_parent;
+    return isVisible() && !outermost->m_presented && window();
 }
 
 QMargins ViewController::safeAreaInsets() const

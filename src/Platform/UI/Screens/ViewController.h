@@ -11,6 +11,9 @@
 
 #include <functional>
 
+class QAction;
+class QKeySequence;
+
 namespace platform {
 
 class NavigationController;
@@ -88,6 +91,17 @@ public:
     // Names of lifecycle steps received, for checking their order.
     static QStringList& lifecycleTrace();
     static void setLifecycleTracing(bool enabled);
+
+    // Escape and Return reach the screen in front through its window, wherever the focus
+    // is; true when the screen answered. Escape leaves as the screen's close or cancel
+    // does, Return takes its default choice. Containers pass them to what they show.
+    virtual bool handleEscape();
+    virtual bool handleReturn();
+    // Runs `command` on `keys` while this screen is in front; the action lives on the
+    // screen's view, so it goes with the screen.
+    QAction* addKeyCommand(const QKeySequence& keys, std::function<void()> command);
+    // Shown, with nothing presented over it or over the screens holding it.
+    bool isInFront() const;
 
 Q_SIGNALS:
     void titleChanged(const QString& title);

@@ -3,8 +3,10 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Core/Animator.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
 
@@ -15,6 +17,16 @@ QPointer<Window>& key()
 {
     static QPointer<Window> window;
     return window;
+}
+
+// The desktop's keys for `standard`, and `usual` when the desktop has none or others:
+// some desktops give no key to Quit.
+QList<QKeySequence> withKeys(QKeySequence::StandardKey standard, const QKeySequence& usual)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    if (!keys.contains(usual))
+        keys << usual;
+    return keys;
 }
 
 ViewController* styleSource(ViewController* controller)
@@ -52,6 +64,7 @@ Window::Window(QWidget* parent)
     m_statusBar->setGeometry(0, 0, width(), StatusBar::height);
     m_homeIndicator = new HomeIndicator(this);
     m_homeIndicator->placeIn(size());
+    addWindowKeyCommands();
 }
 
 Window::~Window()
@@ -120,6 +133,31 @@ ViewController* Window::topViewController() const
     while (top && top->presentedViewController())
         top = top->presentedViewController();
     return top;
+}
+
+void Window::addWindowKeyCommands()
+{
+    auto* closeScreen = new QAction(this);
+    closeScreen->setShortcuts(withKeys(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
+    connect(closeScreen, &QAction::triggered, this, &Window::closeTopScreen);
+    addAction(closeScreen);
+    auto* quit = new QAction(this);
+    quit->setShortcuts(withKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
+}
+
+bool Window::closeTopScreen()
+{
+    ViewController* top = topViewController();
+    if (!top)
+        return false;
+    if (top->handleEscape())
+        return true;
+    if (top == m_root)
+        return false;
+    top->dismiss(true);
+    return true;
 }
 
 void Window::addFadeTransition(double seconds)
@@ -205,6 +243,29 @@ void Window::closeEvent(QCloseEvent* event)
 {
     Q_EMIT willClose();
     View::closeEvent(event);
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    // Keys that no widget took: the keypad's Enter counts as Return.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    ViewController* top = topViewController();
+    if (top && modifiers == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Escape:
+            if (closeTopScreen())
+                return event->accept();
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (top->handleReturn())
+                return event->accept();
+            break;
+        default:
+            break;
+        }
+    }
+    View::keyPressEvent(event);
 }
 
 void Window::resizeEvent(QResizeEvent* event)

@@ -32,6 +32,10 @@ public:
     // The top-most screen: the root, or the last screen presented over it.
     ViewController* topViewController() const;
 
+    // Leaves the screen in front as its close or back does (Escape, Ctrl+W); false
+    // when nothing is over the root and the root has nothing to leave.
+    bool closeTopScreen();
+
     // Cross-fades whatever the window shows now into what it shows next, over `seconds`.
     void addFadeTransition(double seconds);
 
@@ -61,12 +65,14 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     // The screen whose preferences set the status bar and the home indicator.
     ViewController* systemBarsSource() const;
+    void addWindowKeyCommands();
 
     QPointer<ViewController> m_root;
     QPointer<StatusBar> m_statusBar;

@@ -211,4 +211,32 @@ void AlertController::choose(int index)
     dismissThen(m_actions[index].handler());
 }
 
+
+int AlertController::preferredIndex() const
+{
+    int preferred = -1;
+    for (int i = 0; i < m_actions.size(); ++i) {
+        if (m_actions[i].style() != AlertAction::Style::Default)
+            continue;
+        if (preferred >= 0)
+            return -1;
+        preferred = i;
+    }
+    return preferred;
+}
+
+bool AlertController::handleEscape()
+{
+    if (cancelIndex() >= 0)
+        choose(cancelIndex());
+    return true;
+}
+
+bool AlertController::handleReturn()
+{
+    if (preferredIndex() >= 0)
+        choose(preferredIndex());
+    return true;
+}
+
 } // namespace platform

@@ -29,6 +29,10 @@ public:
     const QList<AlertAction>& actions() const { return m_actions; }
 
     Button* actionButton(const QString& title) override;
+    // Escape chooses the cancel action; Return the preferred one: the only action of the
+    // default style, so that Return never deletes nor guesses between two.
+    bool handleEscape() override;
+    bool handleReturn() override;
 
 protected:
     void loadView(View* view) override;
@@ -42,6 +46,7 @@ private:
     Button* makeButton(int index, bool sheet);
     void choose(int index);
     int cancelIndex() const;
+    int preferredIndex() const;
 
     QString m_message;
     Style m_style;

@@ -30,6 +30,9 @@ public:
     // Chooses as a tap on the button does; false if there is no such button, it is
     // disabled, or the card is not ready for a choice.
     bool triggerAction(const QString& title);
+    // A card ends only through one of its choices: Escape without a choice to make
+    // leaves it where it is rather than letting the window take it away.
+    bool handleEscape() override { return true; }
 
 protected:
     explicit CardController(Entrance entrance, QObject* parent = nullptr);

@@ -31,6 +31,11 @@ public:
     Button* actionButton(const QString& title) override;
     static QString notNowTitle();
     static QString submitTitle();
+    bool handleEscape() override
+    {
+        triggerAction(notNowTitle());
+        return true;
+    }
 
     std::function<void(int rating)> onSubmit;
 

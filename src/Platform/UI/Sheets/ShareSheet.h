@@ -53,6 +53,11 @@ public:
     Button* actionButton(const QString& title) override;
     // Closes the sheet without an action, as its close button does.
     void cancel();
+    bool handleEscape() override
+    {
+        cancel();
+        return true;
+    }
 
     Completion completion;
 

@@ -1,0 +1,239 @@
+#include "AppStage.h"
+
+#include "Controllers/App/ZBListVC.h"
+#include "Controllers/App/ZBMainStoryboard.h"
+#include "Controllers/App/ZBTabBarController.h"
+#include "Controllers/App/ZBThemesCVC.h"
+#include "Controllers/Editors/ZBPostVC.h"
+#include "Controllers/Fakes/Finish/ZBFinishVC.h"
+#include "Controllers/Fakes/ZBFakeVC.h"
+#include "Model/Fake.h"
+#include "Platform/UI/Core/Animator.h"
+#include "Platform/UI/Screens/NavigationController.h"
+#include "Platform/UI/Sheets/AlertController.h"
+#include "Themes/ZBTheme.h"
+
+#include <QtTest>
+
+using namespace platform;
+
+namespace {
+
+// The application's tabs in an active phone window, worked from the keyboard.
+struct Stage : AppStage
+{
+    Stage()
+        : AppStage([] { return ZBMainStoryboard::main()->instantiateViewController(QStringLiteral("ZBTabBarController")); },
+                   PhoneStage::Focus::Active)
+    {
+        tabs = qobject_cast<ZBTabBarController*>(phone.screen);
+        settle();
+    }
+
+    // Keys go where a person's would: to the focused widget, else to the window.
+    QWidget* keyTarget() { return QApplication::focusWidget() ? QApplication::focusWidget() : &phone.window; }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(keyTarget(), key, modifiers);
+        settle();
+    }
+
+    void press(const QKeySequence& keys)
+    {
+        QTest::keySequence(keyTarget(), keys);
+        settle();
+    }
+
+    ViewController* top() const
+    {
+        ViewController* screen = phone.window.topViewController();
+        if (auto* navigation = qobject_cast<NavigationController*>(screen))
+            return navigation->topViewController();
+        return screen;
+    }
+
+    // "New post" from the keyboard, a look chosen, and the editor left with Escape.
+    ZBFakeVC* newPostScreen(ZBTheme theme)
+    {
+        press(QKeySequence::New);
+        auto* chooser = qobject_cast<ZBThemesCVC*>(top());
+        if (!chooser)
+            return nullptr;
+        const IndexPath item = IndexPath::forItem(theme.rawValue(), 0);
+        chooser->collectionView->selectItem(item);
+        chooser->didSelectItemAt(chooser->collectionView, item);
+        settle();
+        if (!qobject_cast<ZBPostVC*>(top()))
+            return nullptr;
+        press(Qt::Key_Escape);
+        return qobject_cast<ZBFakeVC*>(top());
+    }
+
+    ZBTabBarController* tabs = nullptr;
+};
+
+} // namespace
+
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { Animator::setTimeScale(0); }
+
+    void alertKeysChooseTheCancelOrTheOnlyDefaultAction_data()
+    {
+        QTest::addColumn<QStringList>("actions"); // title:style, style d (default), c (cancel) or x (destructive)
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("ran");
+        QTest::newRow("Escape cancels") << QStringList { "Delete:x", "Cancel:c" } << int(Qt::Key_Escape) << QStringList { "Cancel" };
+        QTest::newRow("Escape without a cancel action stays") << QStringList { "OK:d" } << int(Qt::Key_Escape) << QStringList {};
+        QTest::newRow("Return takes the only default") << QStringList { "Cancel:c", "Save:d" } << int(Qt::Key_Return) << QStringList { "Save" };
+        QTest::newRow("keypad Enter takes it too") << QStringList { "OK:d" } << int(Qt::Key_Enter) << QStringList { "OK" };
+        QTest::newRow("Return never deletes") << QStringList { "Delete:x", "Cancel:c" } << int(Qt::Key_Return) << QStringList {};
+        QTest::newRow("Return does not guess between two") << QStringList { "One:d", "Two:d" } << int(Qt::Key_Return) << QStringList {};
+    }
+
+    void alertKeysChooseTheCancelOrTheOnlyDefaultAction()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(int, key);
+        QFETCH(QStringList, ran);
+        PhoneStage stage(new ViewController, PhoneStage::Focus::Active);
+        QStringList chosen;
+        auto* alert = new AlertController("Title", "Message", AlertController::Style::Alert);
+        for (const QString& action : actions) {
+            const QString title = action.section(':', 0, 0);
+            const QChar style = action.section(':', 1).at(0);
+            alert->addAction(AlertAction(title,
+                                         style == 'c'   ? AlertAction::Style::Cancel
+                                         : style == 'x' ? AlertAction::Style::Destructive
+                                                        : AlertAction::Style::Default,
+                                         [&chosen, title] { chosen << title; }));
+        }
+        stage.screen->present(alert, true);
+        stage.settle();
+        QTest::keyClick(&stage.window, Qt::Key(key));
+        stage.settle();
+        QCOMPARE(chosen, ran);
+        QCOMPARE(stage.window.topViewController() == stage.screen, !ran.isEmpty());
+    }
+
+    void escapeClosesTheLookChooserWithoutANewPost()
+    {
+        Stage stage;
+        stage.press(QKeySequence::New);
+        QVERIFY(qobject_cast<ZBThemesCVC*>(stage.top()));
+        stage.press(Qt::Key_Escape);
+        QCOMPARE(stage.phone.window.topViewController(), stage.tabs);
+        QVERIFY(Fake::fetchAll(stage.context()).isEmpty());
+    }
+
+    void escapeLeavesTheEditorKeepingTheNewPost()
+    {
+        Stage stage;
+        ZBFakeVC* screen = stage.newPostScreen(ZBTheme::facebook);
+        QVERIFY(screen);
+        QCOMPARE(Fake::fetchAll(stage.context()).size(), 1);
+        QCOMPARE(int(screen->fake->themeId()), int(ZBTheme::facebook));
+    }
+
+    void ctrlDigitsSwitchTabs_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Ctrl+2") << int(Qt::Key_2) << int(ZBTabBarController::authorsTab);
+        QTest::newRow("Ctrl+3") << int(Qt::Key_3) << int(ZBTabBarController::settingsTab);
+    }
+
+    void ctrlDigitsSwitchTabs()
+    {
+        QFETCH(int, key);
+        QFETCH(int, tab);
+        Stage stage;
+        stage.press(Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(stage.tabs->selectedIndex(), tab);
+        stage.press(Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(stage.tabs->selectedIndex(), int(ZBTabBarController::postsTab));
+    }
+
+    void newPostKeyWorksOnlyOnThePostsTab()
+    {
+        Stage stage;
+        stage.press(Qt::Key_2, Qt::ControlModifier);
+        stage.press(QKeySequence::New);
+        QCOMPARE(stage.phone.window.topViewController(), stage.tabs);
+    }
+
+    void previewKeyTogglesAndEscapeReturnsToEditing_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Ctrl+P again") << false;
+        QTest::newRow("Escape") << true;
+    }
+
+    void previewKeyTogglesAndEscapeReturnsToEditing()
+    {
+        QFETCH(bool, byEscape);
+        Stage stage;
+        ZBFakeVC* screen = stage.newPostScreen(ZBTheme::twitter);
+        QVERIFY(screen);
+        stage.press(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(screen->state(), ZBFakeScreenState::preview);
+        if (byEscape)
+            stage.press(Qt::Key_Escape);
+        else
+            stage.press(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(screen->state(), ZBFakeScreenState::normal);
+        QCOMPARE(stage.top(), screen);
+    }
+
+    void saveKeyOpensTheFinishScreenThatEscapeCloses()
+    {
+        Stage stage;
+        ZBFakeVC* screen = stage.newPostScreen(ZBTheme::instagram);
+        QVERIFY(screen);
+        stage.press(QKeySequence::Save);
+        auto* finish = qobject_cast<ZBFinishVC*>(stage.phone.window.topViewController());
+        QVERIFY(finish);
+        QCOMPARE(finish->picture().size(), stage.phone.window.size() * stage.phone.window.exportScale());
+        stage.press(Qt::Key_Escape);
+        QCOMPARE(stage.phone.window.topViewController(), screen);
+        QCOMPARE(screen->state(), ZBFakeScreenState::normal);
+    }
+
+    void closeKeyLeavesThePostScreenForTheList_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    }
+
+    void closeKeyLeavesThePostScreenForTheList()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Stage stage;
+        QVERIFY(stage.newPostScreen(ZBTheme::linkedin));
+        stage.press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(stage.phone.window.topViewController(), stage.tabs);
+        stage.press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(stage.phone.window.topViewController(), stage.tabs);
+        QVERIFY(stage.phone.window.isVisible());
+    }
+
+    void quitKeyClosesTheWindow()
+    {
+        Stage stage;
+        QSignalSpy closing(&stage.phone.window, &Window::willClose);
+        // Some desktops give Quit no key of their own; Ctrl+Q works everywhere.
+        stage.press(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(closing.size(), 1);
+        QVERIFY(!stage.phone.window.isVisible());
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
