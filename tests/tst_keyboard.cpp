@@ -5,14 +5,19 @@
 #include "Controllers/App/ZBTabBarController.h"
 #include "Controllers/App/ZBThemesCVC.h"
 #include "Controllers/Editors/ZBPostVC.h"
+#include "Controllers/Editors/ZBTextViewVC.h"
 #include "Controllers/Fakes/Finish/ZBFinishVC.h"
 #include "Controllers/Fakes/ZBFakeVC.h"
 #include "Model/Fake.h"
+#include "Platform/UI/Controls/TextView.h"
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Screens/NavigationController.h"
 #include "Platform/UI/Sheets/AlertController.h"
 #include "Themes/ZBTheme.h"
 
+#include <QClipboard>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 using namespace platform;
@@ -222,6 +227,75 @@ private Q_SLOTS:
         stage.press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(stage.phone.window.topViewController(), stage.tabs);
         QVERIFY(stage.phone.window.isVisible());
+    }
+
+    void copyKeyPutsTheFinishedPictureOnTheClipboard()
+    {
+        Stage stage;
+        QVERIFY(stage.newPostScreen(ZBTheme::pinterest));
+        QGuiApplication::clipboard()->clear();
+        stage.press(QKeySequence::Save);
+        auto* finish = qobject_cast<ZBFinishVC*>(stage.phone.window.topViewController());
+        QVERIFY(finish);
+        stage.press(QKeySequence::Copy);
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied);
+        QCOMPARE(qvariant_cast<QImage>(copied->imageData()).size(), finish->picture().size());
+        QCOMPARE(QImage::fromData(copied->data(QStringLiteral("image/png")), "PNG").size(), finish->picture().size());
+    }
+
+    void aDraggedPictureCarriesAPngFileOfIt()
+    {
+        Stage stage;
+        QVERIFY(stage.newPostScreen(ZBTheme::dribbble));
+        stage.press(QKeySequence::Save);
+        auto* finish = qobject_cast<ZBFinishVC*>(stage.phone.window.topViewController());
+        QVERIFY(finish);
+        std::unique_ptr<QMimeData> dragged(finish->pictureMimeData(true));
+        QCOMPARE(dragged->urls().size(), 1);
+        QVERIFY(dragged->urls().first().isLocalFile());
+        const QString file = dragged->urls().first().toLocalFile();
+        QVERIFY(file.endsWith(QStringLiteral(".png")));
+        QCOMPARE(QImage(file, "PNG").size(), finish->picture().size());
+    }
+
+    void textScreenKeysTypeATabLeaveOnTabAndConfirmOnCtrlReturn_data()
+    {
+        QTest::addColumn<int>("leaveKey");
+        QTest::addColumn<int>("leaveModifiers");
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Enter of the keypad") << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    }
+
+    void textScreenKeysTypeATabLeaveOnTabAndConfirmOnCtrlReturn()
+    {
+        QFETCH(int, leaveKey);
+        QFETCH(int, leaveModifiers);
+        Stage stage;
+        FakePtr fake = Fake::insert(stage.context());
+        fake->setThemeId(ZBTheme(ZBTheme::twitter).rawValue());
+        fake->saveContext();
+        ZBPostVC* editor = ZBPostVC::openEditor(fake, {});
+        stage.settle();
+        QVERIFY(editor);
+        editor->didSelectRowAt(editor->tableView, IndexPath::forRow(0, 0));
+        stage.settle();
+        auto* screen = qobject_cast<ZBTextViewVC*>(stage.top());
+        QVERIFY(screen && screen->textField);
+        QPlainTextEdit* edit = screen->textField->textEdit();
+        QVERIFY(edit->hasFocus());
+        QTest::keyClicks(edit, QStringLiteral("Launch"));
+        QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("day"));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        stage.settle();
+        QCOMPARE(edit->toPlainText(), QStringLiteral("Launch\tday"));
+        QVERIFY(!edit->hasFocus());
+        edit->setFocus();
+        stage.press(Qt::Key(leaveKey), Qt::KeyboardModifiers(leaveModifiers));
+        QCOMPARE(stage.top(), editor);
+        QCOMPARE(fake->name(), std::optional<QString>(QStringLiteral("Launch\tday")));
     }
 
     void quitKeyClosesTheWindow()

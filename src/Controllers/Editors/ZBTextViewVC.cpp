@@ -5,6 +5,7 @@
 
 #include "ui_ZBTextViewVC.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 ZBTextViewVC::ZBTextViewVC(QObject* parent)
@@ -21,6 +22,56 @@ void ZBTextViewVC::loadView(platform::View* view)
 void ZBTextViewVC::bindOutlets()
 {
     bindOutlet(textField, "textField");
+}
+
+void ZBTextViewVC::viewDidLoad()
+{
+    platform::ViewController::viewDidLoad();
+    if (!textField)
+        return;
+    // On a desktop Tab goes on to the next control, as in every other form.
+    textField->textEdit()->setTabChangesFocus(true);
+    textField->textEdit()->installEventFilter(this);
+}
+
+bool ZBTextViewVC::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!textField || watched != textField->textEdit() || event->type() != QEvent::KeyPress)
+        return platform::ViewController::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!(key->modifiers() & Qt::ControlModifier)) {
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            return false;
+        leaveTextByTab();
+        return true;
+    }
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (platform::NavigationController* navigation = navigationController())
+            navigation->popViewController(true);
+        return true;
+    case Qt::Key_Tab:
+        textField->textEdit()->insertPlainText(QStringLiteral("\t"));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ZBTextViewVC::leaveTextByTab()
+{
+    // The screen may hold nothing else that takes the focus; the text lets it go anyway,
+    // so that the window's keys work again.
+    QPlainTextEdit* edit = textField->textEdit();
+    for (QWidget* next = edit->nextInFocusChain(); next && next != edit; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()
+            && next->window() == edit->window()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    edit->clearFocus();
 }
 
 void ZBTextViewVC::viewWillAppear(bool animated)

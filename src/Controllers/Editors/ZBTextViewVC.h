@@ -24,10 +24,14 @@ public:
 protected:
     void loadView(platform::View* view) override;
     void bindOutlets() override;
+    void viewDidLoad() override;
+    // Ctrl+Return leaves as Back does; Tab moves the focus on and Ctrl+Tab types a tab.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 private:
     void reportText();
+    void leaveTextByTab();
 };

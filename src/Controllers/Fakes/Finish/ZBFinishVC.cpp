@@ -3,6 +3,7 @@
 #include "Controllers/Fakes/Finish/NCPhotoLibrary.h"
 #include "Platform/Services/Localization.h"
 #include "Platform/Services/PhotoLibrary.h"
+#include "Platform/Services/PngEncoder.h"
 #include "Platform/Services/UrlOpener.h"
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Core/SystemFont.h"
@@ -15,8 +16,16 @@
 
 #include "ui_ZBFinishVC.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDrag>
+#include <QFile>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLayout>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
 
 #include <utility>
 
@@ -29,6 +38,8 @@ const QColor saveColour = QColor::fromRgbF(1.0f, float(107.0 / 255.0), float(129
 constexpr double springDuration = 0.45;
 constexpr platform::SpringTiming cardSpring { 0.8, 1.0 };
 constexpr double closeFadeDelay = 0.2;
+constexpr int dragThumbnailWidth = 120;
+const QString pngType = QStringLiteral("image/png");
 
 using Status = platform::PhotoLibrary::AuthorizationStatus;
 
@@ -76,6 +87,7 @@ void ZBFinishVC::viewDidLoad()
     if (imageView) {
         imageView->setContentMode(platform::ImageView::ContentMode::ScaleAspectFit);
         imageView->setImage(m_picture);
+        imageView->installEventFilter(this);
     }
     if (buttonSave) {
         buttonSave->setBackgroundColour(saveColour);
@@ -86,6 +98,7 @@ void ZBFinishVC::viewDidLoad()
         buttonShare->setTitle(platform::localized("b_share"));
         buttonShare->onTap = [this] { onShare(); };
     }
+    addKeyCommand(QKeySequence::Copy, [this] { copyPicture(); });
     for (ZBButtonAdd* button : { buttonShare.data(), buttonSave.data() }) {
         if (button) {
             button->setTitleColour(Qt::white);
@@ -242,4 +255,58 @@ void ZBFinishVC::onClose()
             if (self)
                 self->dismiss(true);
         });
+}
+
+void ZBFinishVC::copyPicture()
+{
+    QGuiApplication::clipboard()->setMimeData(pictureMimeData(false));
+    MBHapticManager::shared().tap().impactOccurred();
+}
+
+QMimeData* ZBFinishVC::pictureMimeData(bool withFile)
+{
+    auto* data = new QMimeData;
+    data->setImageData(m_picture);
+    data->setData(pngType, platform::PngEncoder::encode(m_picture));
+    if (withFile) {
+        const QString file = pictureFile();
+        if (!file.isEmpty())
+            data->setUrls({ QUrl::fromLocalFile(file) });
+    }
+    return data;
+}
+
+QString ZBFinishVC::pictureFile()
+{
+    if (!m_dragFolder)
+        m_dragFolder = std::make_unique<QTemporaryDir>();
+    const QString path = m_dragFolder->filePath(QCoreApplication::applicationName() + QStringLiteral(".png"));
+    if (QFile::exists(path))
+        return path;
+    QFile file(path);
+    QString error;
+    if (!m_dragFolder->isValid() || !file.open(QIODevice::WriteOnly) || !platform::PngEncoder::write(m_picture, &file, &error))
+        return {};
+    return path;
+}
+
+void ZBFinishVC::dragPicture()
+{
+    auto* drag = new QDrag(imageView);
+    drag->setMimeData(pictureMimeData(true));
+    drag->setPixmap(QPixmap::fromImage(m_picture.scaledToWidth(dragThumbnailWidth, Qt::SmoothTransformation)));
+    drag->exec(Qt::CopyAction);
+}
+
+bool ZBFinishVC::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != imageView)
+        return platform::ViewController::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+        m_pressedAt = mouse->position().toPoint();
+    else if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)
+             && (mouse->position().toPoint() - m_pressedAt).manhattanLength() >= QApplication::startDragDistance())
+        dragPicture();
+    return false;
 }

@@ -7,7 +7,13 @@
 #include "Views/ZBButtonAdd.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QPointer>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QMimeData;
 
 // The finished picture on a card that springs up from below, with a way to share it
 // and a way to save it into the application's album.
@@ -34,6 +40,11 @@ public:
     void onShare();
     void onSave();
     void onClose();
+    // Puts the picture on the clipboard as an image and as PNG bytes (Ctrl+C).
+    void copyPicture();
+    // What a drag of the picture carries: the image, its PNG bytes and a PNG file of it,
+    // written once into a folder that lives as long as the screen, for file managers.
+    QMimeData* pictureMimeData(bool withFile);
     bool handleEscape() override
     {
         onClose();
@@ -48,6 +59,7 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillLayoutSubviews() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void askThenSave();
@@ -55,6 +67,11 @@ private:
     // Tells the person that the picture did not go into the album, why, and where to allow it.
     void explainNotSaved();
 
+    void dragPicture();
+    QString pictureFile();
+
     QImage m_picture;
+    std::unique_ptr<QTemporaryDir> m_dragFolder;
+    QPoint m_pressedAt;
     bool m_closing = false;
 };
