@@ -63,6 +63,40 @@ private Q_SLOTS:
         QCOMPARE(delegate.window()->statusBarStyle(), StatusBarStyle::LightContent);
     }
 
+    // The window stands where and as large as it was when it closed, per data folder;
+    // its title names the tab in front.
+    void theWindowKeepsItsPlaceAndNamesWhatItShows()
+    {
+        TestEnvironment env;
+        {
+            AppDelegate first;
+            ZBTabBarController* tabs = launchedTabs(first);
+            QVERIFY(tabs);
+            QCOMPARE(first.window()->windowTitle(), QStringLiteral("Posts"));
+            tabs->setSelectedIndex(1);
+            QCOMPARE(first.window()->windowTitle(), QStringLiteral("Authors"));
+            first.window()->setGeometry(40, 50, 420, 900);
+            first.window()->close();
+        }
+        ZBCoreData::resetForTesting();
+        AppDelegate second;
+        launchedTabs(second);
+        QCOMPARE(second.window()->size(), QSize(420, 900));
+
+        // Pictures made offscreen keep the phone's own size and change nothing.
+        ZBCoreData::resetForTesting();
+        AppDelegate offscreen;
+        offscreen.setShownOnScreen(false);
+        launchedTabs(offscreen);
+        QVERIFY(offscreen.window()->size() != QSize(420, 900));
+        offscreen.window()->resize(333, 700);
+        offscreen.applicationWillTerminate();
+        ZBCoreData::resetForTesting();
+        AppDelegate third;
+        launchedTabs(third);
+        QCOMPARE(third.window()->size(), QSize(420, 900));
+    }
+
     void laterLaunchesKeepTheAlbumTitleAndAddNoAuthors()
     {
         TestEnvironment env;

@@ -5,6 +5,7 @@
 #include "Controllers/Fakes/Finish/NCPhotoLibrary.h"
 #include "Model/ZBCoreData.h"
 #include "Model/ZBDefaultAuthors.h"
+#include "Platform/Services/UserDefaults.h"
 #include "Platform/UI/Screens/Storyboard.h"
 #include "Platform/UI/Screens/TabBarController.h"
 #include "Platform/UI/Screens/Window.h"
@@ -12,6 +13,7 @@
 
 namespace {
 const char* const albumTitle = "Zimble 5";
+const char* const windowGeometryKey = "windowGeometry";
 } // namespace
 
 AppDelegate::AppDelegate(QObject* parent)
@@ -35,8 +37,28 @@ bool AppDelegate::didFinishLaunching()
     if (auto* first = qobject_cast<ZBInitialVC*>(initial))
         first->handOverBlock = [this] { showMainInterface(); };
     m_window->setRootViewController(initial);
+    if (m_shownOnScreen)
+        restoreWindowGeometry();
     m_window->makeKeyAndVisible();
+    // Saved when the window closes and when the application quits by another way.
+    connect(m_window, &platform::Window::willClose, this, &AppDelegate::saveWindowGeometry);
     return true;
+}
+
+// Where the window stood and how large it was at the end of the last run with this
+// data folder; a picture made offscreen keeps the phone's size.
+void AppDelegate::restoreWindowGeometry()
+{
+    const QByteArray geometry = platform::UserDefaults::standard().objectForKey(QString::fromLatin1(windowGeometryKey)).toByteArray();
+    if (!geometry.isEmpty())
+        m_window->restoreGeometry(geometry);
+}
+
+void AppDelegate::saveWindowGeometry()
+{
+    if (!m_window || !m_shownOnScreen)
+        return;
+    platform::UserDefaults::standard().setObject(m_window->saveGeometry(), QString::fromLatin1(windowGeometryKey));
 }
 
 bool AppDelegate::setupOnLaunch()
@@ -60,6 +82,7 @@ void AppDelegate::showMainInterface()
 
 void AppDelegate::applicationWillTerminate()
 {
+    saveWindowGeometry();
     // Best effort: a store nobody opened has nothing to save, and a failed save is not reported.
     ZBCoreData* store = ZBCoreData::sharedIfCreated();
     if (store && store->managedObjectContext()->hasChanges())

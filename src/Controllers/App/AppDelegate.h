@@ -19,6 +19,8 @@ public:
     bool setupOnLaunch();
     void showMainInterface();
     void applicationWillTerminate();
+    // The window's place and size, kept per data folder for the next run.
+    void saveWindowGeometry();
 
     platform::Window* window() const { return m_window; }
     // The tab shown first when the main interface opens (ZBTabBarController::Tab).
@@ -30,6 +32,8 @@ public:
     static constexpr double mainInterfaceFadeDuration = 0.15;
 
 private:
+    void restoreWindowGeometry();
+
     QPointer<platform::Window> m_window;
     int m_initialTab = 0;
     bool m_shownOnScreen = true;

@@ -168,6 +168,12 @@ void ZBFakeVC::viewDidLoad()
         buttonAddComment->onTap = [this] { onButtonAddComment(); };
 }
 
+QString ZBFakeVC::screenName() const
+{
+    const std::optional<ZBTheme> theme = ZBTheme::ofPost(fake.get());
+    return theme ? theme->displayName() : title();
+}
+
 ZBAppearance ZBFakeVC::appearance() const
 {
     const std::optional<ZBTheme> theme = ZBTheme::ofPost(fake.get());

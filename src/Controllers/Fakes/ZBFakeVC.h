@@ -87,6 +87,8 @@ public:
     // The rows of the comments and their replies, as the look shows a thread.
     const QList<ThreadRow>& threadRows() const { return m_rows; }
     virtual bool isFullBleed() const { return false; }
+    // The window names the post's look while it is in front.
+    QString screenName() const override;
     // The appearance the screen is drawn in: its post's, or its look's usual one.
     ZBAppearance appearance() const;
     // White glyphs over a dark appearance, black over a light one.

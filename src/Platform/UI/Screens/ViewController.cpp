@@ -415,4 +415,14 @@ bool ControllerView::event(QEvent* event)
     return handled;
 }
 
+QString ViewController::screenName() const
+{
+    if (!title().isEmpty())
+        return title();
+    for (const ViewController* child : visibleChildren())
+        if (const QString name = child->screenName(); !name.isEmpty())
+            return name;
+    return {};
+}
+
 } // namespace platform

@@ -43,6 +43,10 @@ public:
     Window* window() const;
 
     QString title() const { return m_title; }
+    // What the window's title names while the screen is in front: its title, unless
+    // the screen knows a better name for what it shows; a container without a title
+    // names the screen it shows.
+    virtual QString screenName() const;
     void setTitle(const QString& title);
     NavigationItem* navigationItem();
     TabBarItem& tabBarItem() { return m_tabBarItem; }

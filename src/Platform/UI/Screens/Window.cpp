@@ -213,6 +213,8 @@ void Window::updateStatusBar()
 {
     m_statusBar->setStyle(statusBarStyle());
     ViewController* source = systemBarsSource();
+    // The system adds the application's name after it ("Posts — Zimble 5").
+    setWindowTitle(source ? source->screenName() : QString());
     m_homeIndicator->setStyle(source ? source->preferredHomeIndicatorStyle() : StatusBarStyle::DarkContent);
 }
 
