@@ -302,6 +302,9 @@ bool ZBFinishVC::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != imageView)
         return platform::ViewController::eventFilter(watched, event);
+    // Only mouse events are read as such: the picture gets every other kind too.
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove)
+        return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
         m_pressedAt = mouse->position().toPoint();
