@@ -327,8 +327,8 @@ platform::TableViewCell* ZBFakeVC::moreRepliesCell(const ThreadRow& row, platfor
 {
     auto* cell = static_cast<MoreRepliesCell*>(table->dequeueReusableCell(moreRepliesCellIdentifier, indexPath));
     const ThreadStyle& thread = m_lookStyle.thread;
-    cell->show(thread.moreInset, thread.moreStyle, platform::localizedCount(thread.moreKey.toLatin1().constData(), row.hiddenReplies));
-    m_lookStyle.applyTo(cell->contentView());
+    cell->show(thread.moreInset, platform::localizedCount(thread.moreKey.toLatin1().constData(), row.hiddenReplies));
+    m_lookStyle.textStyles.value(thread.moreStyle).apply(cell->label);
     return cell;
 }
 

@@ -84,8 +84,6 @@ public:
     virtual void addComment();
     // Edit or delete a comment, or a reply (`parent` is what it answers).
     virtual void showCommentActions(const CommentPtr& comment, const CommentPtr& parent = nullptr);
-    // The rows of the comments and their replies, as the look shows a thread.
-    const QList<ThreadRow>& threadRows() const { return m_rows; }
     virtual bool isFullBleed() const { return false; }
     // The window names the post's look while it is in front.
     QString screenName() const override;
@@ -147,7 +145,6 @@ protected:
     // of the scrolling content and the comments, separators. Called once loaded and
     // again whenever the appearance changes.
     virtual void applyLookColours(const LookPalette& colours);
-    const LookStyle& currentLookStyle() const { return m_lookStyle; }
     // Hashtags, mentions and addresses in the appearance the screen is drawn in.
     QColor linkColour() const;
     // Lets the table make the theme's comment cells, under their class name.

@@ -44,8 +44,6 @@ QList<ThreadRow> threadRows(const QList<CommentPtr>& comments, const ThreadStyle
         top.comment = comment;
         top.root = comment;
         rows << top;
-        if (!style.showsReplies)
-            continue;
         QList<ThreadRow> replies;
         QSet<const Comment*> seen { comment.get() };
         collectReplies(comment, replies, seen);

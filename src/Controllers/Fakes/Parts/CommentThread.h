@@ -10,7 +10,6 @@
 // stand as rows of their own joined by a thread line (X) instead of indented.
 struct ThreadStyle
 {
-    bool showsReplies = true;
     int repliesShown = 2;
     // The "more" line's words, a plural message taking the number of replies not shown.
     QString moreKey = QStringLiteral("t_more_replies");

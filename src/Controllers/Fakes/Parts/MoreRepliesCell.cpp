@@ -18,11 +18,10 @@ MoreRepliesCell::MoreRepliesCell(QWidget* parent)
     setSelectionStyle(SelectionStyle::None);
 }
 
-void MoreRepliesCell::show(int leadingInset, const QString& styleName, const QString& words)
+void MoreRepliesCell::show(int leadingInset, const QString& words)
 {
     QMargins margins = contentView()->layout()->contentsMargins();
     margins.setLeft(leadingInset);
     contentView()->layout()->setContentsMargins(margins);
-    label->setProperty("textStyle", styleName);
     label->setText(words);
 }

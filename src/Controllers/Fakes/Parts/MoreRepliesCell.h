@@ -16,7 +16,6 @@ public:
 
     QPointer<platform::Label> label;
 
-    // Where the line starts and its words; its type and colour come from the look's
-    // style, which names it in "textStyle".
-    void show(int leadingInset, const QString& styleName, const QString& words);
+    // Where the line starts and its words; its type and colour are the look's.
+    void show(int leadingInset, const QString& words);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controllers/Fakes/Parts/AvatarPicture.h"
 #include "Controllers/Fakes/Parts/LookStyle.h"
 #include "Themes/ZBAppearance.h"
 #include "Themes/ZBBadge.h"
@@ -162,6 +163,21 @@ inline ThreadStyle thread()
     style.moreStyle = QStringLiteral("link");
     style.moreInset = 68;
     return style;
+}
+
+// The rosette of an author's badge kind on its mark.
+inline void showBadge(platform::ImageView* mark, ZBBadge badge)
+{
+    mark->setImageName(badgeImageName(badge));
+}
+
+// An organisation's avatar is a rounded square; everyone else's is round.
+inline void shapeAvatar(platform::ImageView* picture, platform::View* ring, ZBBadge badge)
+{
+    if (badge == ZBBadge::gold)
+        AvatarPicture::makeRoundedSquare(picture, ring);
+    else
+        AvatarPicture::makeRound(picture, ring);
 }
 
 inline LookStyle style(ZBAppearance appearance)

@@ -1,6 +1,5 @@
 #include "Controllers/Fakes/Twitter/ZBCellCommentTw.h"
 
-#include "Controllers/Fakes/Parts/AvatarPicture.h"
 #include "Controllers/Fakes/Parts/NameRules.h"
 #include "Controllers/Fakes/Twitter/TwitterLook.h"
 #include "Model/Author.h"
@@ -43,14 +42,10 @@ void ZBCellCommentTw::fillComment()
 
 void ZBCellCommentTw::showBadge(platform::ImageView* mark, ZBBadge badge)
 {
-    mark->setImageName(twitterLook::badgeImageName(badge));
+    twitterLook::showBadge(mark, badge);
 }
 
-// An organisation's avatar is a rounded square; everyone else's is round.
 void ZBCellCommentTw::shapeAvatar(platform::ImageView* picture, platform::View* ring, ZBBadge badge)
 {
-    if (badge == ZBBadge::gold)
-        AvatarPicture::makeRoundedSquare(picture, ring);
-    else
-        AvatarPicture::makeRound(picture, ring);
+    twitterLook::shapeAvatar(picture, ring, badge);
 }

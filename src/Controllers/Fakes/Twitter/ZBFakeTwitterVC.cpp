@@ -1,6 +1,5 @@
 #include "Controllers/Fakes/Twitter/ZBFakeTwitterVC.h"
 
-#include "Controllers/Fakes/Parts/AvatarPicture.h"
 #include "Controllers/Fakes/Parts/NameRules.h"
 #include "Controllers/Fakes/Twitter/TwitterLook.h"
 #include "Controllers/Fakes/Twitter/ZBCellCommentTw.h"
@@ -115,14 +114,10 @@ platform::TableViewCell* ZBFakeTwitterVC::commentCell(const CommentPtr& comment,
 
 void ZBFakeTwitterVC::showBadge(platform::ImageView* mark, ZBBadge badge)
 {
-    mark->setImageName(twitterLook::badgeImageName(badge));
+    twitterLook::showBadge(mark, badge);
 }
 
-// An organisation's avatar is a rounded square; everyone else's is round.
 void ZBFakeTwitterVC::shapeAvatar(platform::ImageView* picture, platform::View* ring, ZBBadge badge)
 {
-    if (badge == ZBBadge::gold)
-        AvatarPicture::makeRoundedSquare(picture, ring);
-    else
-        AvatarPicture::makeRound(picture, ring);
+    twitterLook::shapeAvatar(picture, ring, badge);
 }
