@@ -5,6 +5,7 @@
 #include "Controllers/App/ZBTabBarController.h"
 #include "Controllers/Fakes/Finish/NCPhotoLibrary.h"
 #include "Model/Author.h"
+#include "Model/Fake.h"
 #include "Model/ZBCoreData.h"
 #include "Platform/Services/UserDefaults.h"
 #include "Platform/UI/Controls/Button.h"
@@ -116,6 +117,13 @@ private Q_SLOTS:
         QFETCH(double, scale);
         QFETCH(int, bandPoints);
         TestEnvironment env;
+        // Cards with shadows, cut by the bands' edges: each band draws only its part of them.
+        for (int i = 0; i < 6; ++i) {
+            FakePtr fake = Fake::insert(ZBCoreData::shared().managedObjectContext());
+            fake->setThemeId(qint16(i));
+            fake->setName(QStringLiteral("Post %1").arg(i));
+        }
+        QVERIFY(ZBCoreData::shared().managedObjectContext()->save());
         AppDelegate delegate;
         QVERIFY(launchedTabs(delegate));
         Window* window = delegate.window();

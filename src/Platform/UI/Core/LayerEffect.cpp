@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 
@@ -226,7 +227,7 @@ QPixmap LayerEffect::shadowPixmap(const QSize& size, qreal dpr)
     return m_shadowCache;
 }
 
-QPixmap LayerEffect::contentShadow(const QPixmap& content) const
+QPixmap LayerEffect::contentShadow(const QImage& content) const
 {
     const qreal dpr = content.devicePixelRatio();
     const int margin = int(std::ceil(m_shadow.radius * 2 + 2));
@@ -237,9 +238,9 @@ QPixmap LayerEffect::contentShadow(const QPixmap& content) const
         const int inset = int(std::ceil(margin * dpr));
         // Pixel for pixel: the image has no ratio of its own, and a sharp picture's
         // content would otherwise be drawn at its size in points, a third of it at 3×.
-        QPixmap pixels = content;
+        QImage pixels = content;
         pixels.setDevicePixelRatio(1.0);
-        p.drawPixmap(inset, inset, pixels);
+        p.drawImage(inset, inset, pixels);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(image.rect(), Qt::black);
     }
@@ -247,13 +248,59 @@ QPixmap LayerEffect::contentShadow(const QPixmap& content) const
     return QPixmap::fromImage(image);
 }
 
+namespace {
+// The part of `view` that lands inside what `painter` may paint, in the view's points.
+// A picture of part of a window is clipped by its paint engine, in the device's
+// pixels, and not by the painter.
+QRect shownPart(QPainter* painter, const QWidget* view)
+{
+    const QRegion allowed = painter->paintEngine() ? painter->paintEngine()->systemClip() : QRegion();
+    bool invertible = false;
+    const QTransform toView = painter->deviceTransform().inverted(&invertible);
+    if (allowed.isEmpty() || !invertible)
+        return view->rect();
+    return toView.mapRect(QRectF(allowed.boundingRect())).toAlignedRect() & view->rect();
+}
+} // namespace
+
+QImage LayerEffect::drawnContent(QPainter* painter)
+{
+    auto* view = qobject_cast<QWidget*>(parent());
+    if (!view)
+        return {};
+    // Only what the painter will show: a view cut by a band of a screenshot draws its
+    // part in that band. A shadow of the content needs all of it.
+    const QRect shown = m_shadow.followsContent ? view->rect() : shownPart(painter, view);
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const QSize size = view->size() * dpr;
+    // One buffer for the content of every layer drawn at the same depth, one after the
+    // other: a new picture for each card of a list and each band of a screenshot was
+    // most of what drawing the list cost, its memory fresh from the system every time.
+    // A layer inside the view being drawn takes the buffer one deeper.
+    static std::vector<std::vector<uchar>> buffersByDepth;
+    static size_t depth = 0;
+    if (buffersByDepth.size() <= depth)
+        buffersByDepth.resize(depth + 1);
+    std::vector<uchar>& buffer = buffersByDepth[depth];
+    buffer.resize(std::max(buffer.size(), size_t(size.width()) * size_t(size.height()) * 4));
+    QImage content(buffer.data(), size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    content.setDevicePixelRatio(dpr);
+    content.fill(Qt::transparent);
+    // Its shadow may show where none of it does.
+    if (shown.isEmpty())
+        return content;
+    ++depth;
+    view->render(&content, shown.topLeft(), QRegion(shown), QWidget::DrawChildren);
+    --depth;
+    return content;
+}
+
 void LayerEffect::draw(QPainter* painter)
 {
     // A view of no size has nothing to draw; asking for its picture only makes the toolkit complain.
     if (sourceBoundingRect(Qt::LogicalCoordinates).isEmpty())
         return;
-    QPoint offset;
-    const QPixmap content = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+    const QImage content = drawnContent(painter);
     if (content.isNull())
         return;
     const QSizeF logicalSize = QSizeF(content.size()) / content.devicePixelRatio();
@@ -262,7 +309,6 @@ void LayerEffect::draw(QPainter* painter)
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setOpacity(painter->opacity() * m_alpha);
-    painter->translate(offset);
     if (!m_transform.isIdentity())
         painter->setTransform(m_transform.matrix(logicalSize.width(), logicalSize.height()), true);
 
@@ -281,10 +327,10 @@ void LayerEffect::draw(QPainter* painter)
         if (!m_clipPath.isEmpty()) {
             p->save();
             p->setClipPath(m_clipPath, Qt::IntersectClip);
-            p->drawPixmap(QPointF(0, 0), content);
+            p->drawImage(QPointF(0, 0), content);
             p->restore();
         } else {
-            p->drawPixmap(QPointF(0, 0), content);
+            p->drawImage(QPointF(0, 0), content);
         }
     };
 

@@ -46,8 +46,10 @@ protected:
     void draw(QPainter* painter) override;
 
 private:
+    // What the view draws, as `painter` would show it; valid until the next layer draws.
+    QImage drawnContent(QPainter* painter);
     // The blurred shadow of what the view drew itself.
-    QPixmap contentShadow(const QPixmap& content) const;
+    QPixmap contentShadow(const QImage& content) const;
     QPixmap shadowPixmap(const QSize& size, qreal dpr);
 
     double m_alpha = 1.0;
