@@ -4,6 +4,7 @@
 #include "Platform/UI/Core/View.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QtTest>
 
 using namespace platform;
@@ -262,6 +263,60 @@ private Q_SLOTS:
         // Under the square's bottom-right part, which a shrunken shadow never reaches.
         QVERIFY2(at(35, 42).lightness() < 128, qPrintable(at(35, 42).name()));
         QCOMPARE(at(55, 55), QColor(Qt::white));
+    }
+
+    // A picture of a window is drawn a band at a time, and the screen repaints only what
+    // changed: a layer cut by the painter's edge draws just its part, which must be the
+    // whole picture's pixels, shadows, scaled and translucent cards included.
+    void aLayerDrawnInPartsJoinsUpIntoTheWhole_data()
+    {
+        QTest::addColumn<double>("scaleDown");
+        QTest::addColumn<double>("alpha");
+        QTest::addColumn<bool>("clipped");
+        QTest::newRow("a card with its shadow") << 1.0 << 1.0 << false;
+        QTest::newRow("rounded and clipped") << 1.0 << 1.0 << true;
+        QTest::newRow("scaled down") << 0.7 << 1.0 << true;
+        QTest::newRow("translucent") << 1.0 << 0.6 << false;
+    }
+
+    void aLayerDrawnInPartsJoinsUpIntoTheWhole()
+    {
+        QFETCH(double, scaleDown);
+        QFETCH(double, alpha);
+        QFETCH(bool, clipped);
+        constexpr qreal scale = 3;
+        View container;
+        container.resize(120, 160);
+        container.setBackgroundColour(Qt::white);
+        View card(&container);
+        card.setGeometry(15, 20, 90, 110);
+        card.setBackgroundColour(QColor(250, 250, 250));
+        card.setCornerRadius(12);
+        card.setClipsToBounds(clipped);
+        card.setShadow({ Qt::black, 0.3, 4.0, QPointF(0, 3) });
+        card.setTransform(LayerTransform::scale(scaleDown, scaleDown));
+        card.setAlpha(alpha);
+        View stripe(&card);
+        stripe.setGeometry(-10, 30, 110, 20);
+        stripe.setBackgroundColour(Qt::blue);
+
+        const QImage whole = render(container, scale);
+        QImage joined(whole.size(), whole.format());
+        joined.fill(Qt::red);
+        constexpr int bandPoints = 9;
+        for (int top = 0; top < container.height(); top += bandPoints) {
+            const QRect area(0, top, container.width(), std::min(bandPoints, container.height() - top));
+            QImage band((QSizeF(area.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+            band.setDevicePixelRatio(scale);
+            band.fill(Qt::white);
+            container.render(&band, QPoint(), QRegion(area));
+            band.setDevicePixelRatio(1);
+            QPainter painter(&joined);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QPoint(0, int(top * scale)), band);
+        }
+        joined.setDevicePixelRatio(scale);
+        QCOMPARE(joined, whole);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "Platform/UI/Core/LayerEffect.h"
 
+#include "Platform/UI/Core/ShadowBlur.h"
+
 #include <QCache>
 #include <QImage>
 #include <QPaintEngine>
@@ -16,114 +18,10 @@ namespace {
 // Enough for the shadows of a screenful of different cards at the export scale.
 constexpr qsizetype sharedShadowBytes = 48 * 1024 * 1024;
 
-// The mean of a window of 2 * radius + 1 alphas by their sum: a look-up, where a
-// division for every pixel of every pass was most of a shadow's cost.
-std::vector<uchar> meansOfSums(int radius)
-{
-    const int window = 2 * radius + 1;
-    std::vector<uchar> means(size_t(255 * window + 1));
-    for (size_t sum = 0; sum < means.size(); ++sum)
-        means[sum] = uchar(int(sum) / window);
-    return means;
-}
-
-// A picture's alphas, one byte a pixel: the blur's passes read and write a quarter of
-// the memory they would on the pixels themselves.
-struct AlphaPlane
-{
-    int width = 0;
-    int height = 0;
-    std::vector<uchar> alphas;
-
-    uchar* row(int y) { return &alphas[size_t(y) * size_t(width)]; }
-    const uchar* row(int y) const { return &alphas[size_t(y) * size_t(width)]; }
-};
-
-AlphaPlane alphasOf(const QImage& image)
-{
-    AlphaPlane plane { image.width(), image.height(), std::vector<uchar>(size_t(image.width()) * size_t(image.height())) };
-    for (int y = 0; y < plane.height; ++y) {
-        const QRgb* const pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        uchar* const alphas = plane.row(y);
-        for (int x = 0; x < plane.width; ++x)
-            alphas[x] = uchar(qAlpha(pixels[x]));
-    }
-    return plane;
-}
-
-// Black, of the plane's alphas, premultiplied.
-void writeBlackOf(const AlphaPlane& plane, QImage& image)
-{
-    for (int y = 0; y < plane.height; ++y) {
-        QRgb* const pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const uchar* const alphas = plane.row(y);
-        for (int x = 0; x < plane.width; ++x)
-            pixels[x] = qRgba(0, 0, 0, alphas[x]);
-    }
-}
-
-// One box pass along each row: every pixel takes the mean alpha of the 2 * radius + 1
-// pixels around it, the row's ends repeated past its edges.
-void blurRows(AlphaPlane& plane, int radius, const std::vector<uchar>& means)
-{
-    const int w = plane.width;
-    std::vector<int> line(static_cast<size_t>(w));
-    for (int y = 0; y < plane.height; ++y) {
-        uchar* const row = plane.row(y);
-        std::copy(row, row + w, line.begin());
-        int sum = 0;
-        for (int x = -radius; x <= radius; ++x)
-            sum += line[size_t(std::clamp(x, 0, w - 1))];
-        for (int x = 0; x < w; ++x) {
-            row[x] = means[size_t(sum)];
-            sum += line[size_t(std::min(x + radius + 1, w - 1))] - line[size_t(std::max(x - radius, 0))];
-        }
-    }
-}
-
-// The same pass down each column, all columns at once, row by row: walking one column
-// at a time jumps a whole row in memory for every pixel.
-void blurColumns(AlphaPlane& plane, int radius, const std::vector<uchar>& means)
-{
-    const int w = plane.width;
-    const int h = plane.height;
-    const AlphaPlane before = plane;
-    std::vector<int> sums(static_cast<size_t>(w), 0);
-    for (int y = -radius; y <= radius; ++y) {
-        const uchar* const row = before.row(std::clamp(y, 0, h - 1));
-        for (int x = 0; x < w; ++x)
-            sums[size_t(x)] += row[x];
-    }
-    for (int y = 0; y < h; ++y) {
-        uchar* const row = plane.row(y);
-        const uchar* const entering = before.row(std::min(y + radius + 1, h - 1));
-        const uchar* const leaving = before.row(std::max(y - radius, 0));
-        for (int x = 0; x < w; ++x) {
-            row[x] = means[size_t(sums[size_t(x)])];
-            sums[size_t(x)] += entering[x] - leaving[x];
-        }
-    }
-}
-
-// A box blur run three times approximates a Gaussian; good enough for shadows and
-// far cheaper than a real one. Works on premultiplied ARGB in place, leaving it black.
-void blurAlpha(QImage& image, int radius)
-{
-    if (radius < 1 || image.isNull())
-        return;
-    const std::vector<uchar> means = meansOfSums(radius);
-    AlphaPlane plane = alphasOf(image);
-    for (int i = 0; i < 3; ++i) {
-        blurRows(plane, radius, means);
-        blurColumns(plane, radius, means);
-    }
-    writeBlackOf(plane, image);
-}
-
 // Blurs a black silhouette and gives it the shadow's colour (its opacity applies when drawn).
 void softenIntoShadow(QImage& image, const LayerShadow& shadow, qreal dpr)
 {
-    blurAlpha(image, int(std::lround(shadow.radius * dpr / 2.0)));
+    ShadowBlur::blur(image, int(std::lround(shadow.radius * dpr / 2.0)));
     {
         QPainter p(&image);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
@@ -221,9 +119,10 @@ QPixmap LayerEffect::shadowPixmap(const QSize& size, qreal dpr)
         p.fillPath(m_shadowOutline, Qt::black);
     }
     softenIntoShadow(image, m_shadow, dpr);
-    m_shadowCache = QPixmap::fromImage(image);
+    const qsizetype bytes = std::max<qsizetype>(1, image.sizeInBytes());
+    m_shadowCache = QPixmap::fromImage(std::move(image));
     m_shadowCacheKey = key;
-    shared.insert(key, new QPixmap(m_shadowCache), qMax<qsizetype>(1, image.sizeInBytes()));
+    shared.insert(key, new QPixmap(m_shadowCache), bytes);
     return m_shadowCache;
 }
 
@@ -245,7 +144,7 @@ QPixmap LayerEffect::contentShadow(const QImage& content) const
         p.fillRect(image.rect(), Qt::black);
     }
     softenIntoShadow(image, m_shadow, dpr);
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(std::move(image));
 }
 
 namespace {
@@ -269,8 +168,10 @@ QImage LayerEffect::drawnContent(QPainter* painter)
     if (!view)
         return {};
     // Only what the painter will show: a view cut by a band of a screenshot draws its
-    // part in that band. A shadow of the content needs all of it.
-    const QRect shown = m_shadow.followsContent ? view->rect() : shownPart(painter, view);
+    // part in that band. A shadow of the content needs all of it, and a transformed
+    // view shows other parts of itself than those under the painter's clip.
+    const bool whole = m_shadow.followsContent || !m_transform.isIdentity();
+    const QRect shown = whole ? view->rect() : shownPart(painter, view);
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
     const QSize size = view->size() * dpr;
     // One buffer for the content of every layer drawn at the same depth, one after the
