@@ -52,6 +52,17 @@ QImage screenLike(QSize size, QImage::Format format)
     return picture;
 }
 
+// Pixels that hardly pack at all.
+QImage noise(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QRandomGenerator random(11);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, random.generate() | 0xff000000u);
+    return picture;
+}
+
 QImage translucent(QSize size)
 {
     QImage picture(size, QImage::Format_ARGB32);
@@ -75,6 +86,31 @@ QImage comparable(const QImage& picture)
 {
     return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
+
+// A device that takes so many bytes and then reports itself full.
+class FullDevice : public QIODevice
+{
+public:
+    explicit FullDevice(qint64 room)
+        : m_room(room)
+    {
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 length) override
+    {
+        if (length > m_room) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        m_room -= length;
+        return length;
+    }
+
+private:
+    qint64 m_room;
+};
 
 } // namespace
 
@@ -187,6 +223,24 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!PngEncoder::writeOpaque(QSize(40, 30), 10, shortBand, &buffer, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // The bands are packed and written on another thread while the next is drawn: a
+    // device that fails part way stops the drawing too, and says why.
+    void aDeviceThatFailsPartWayStopsTheBands()
+    {
+        const QImage screen = noise(QSize(390, 844));
+        FullDevice device(64 * 1024);
+        device.open(QIODevice::WriteOnly);
+        int drawn = 0;
+        const auto band = [&](int top, int rows) {
+            ++drawn;
+            return screen.copy(0, top, screen.width(), rows);
+        };
+        QString error;
+        QVERIFY(!PngEncoder::writeOpaque(screen.size(), 4, band, &device, &error));
+        QCOMPARE(error, QStringLiteral("No space left on device"));
+        QVERIFY2(drawn < screen.height() / 4 / 2, qPrintable(QString::number(drawn)));
     }
 
     void aNullPictureIsNoFile()

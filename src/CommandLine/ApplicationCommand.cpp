@@ -15,6 +15,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -64,10 +65,16 @@ bool writePicture(platform::Window* window, double scale, QIODevice* device, QSt
     if (bandRows != std::floor(bandRows) || rows != std::floor(rows))
         return platform::PngEncoder::write(window->renderImage(scale), device, error);
     const QSize size = (QSizeF(window->size()) * scale).toSize();
+    // The encoder packs one band while the next is drawn: two bands take turns, their
+    // memory drawn into again rather than taken afresh from the system for every band.
+    std::array<QImage, 2> bands;
+    int drawn = 0;
     return platform::PngEncoder::writeOpaque(
         size, int(bandRows),
-        [window, scale](int top, int count) {
-            return window->renderImage(scale, QRect(0, qRound(top / scale), window->width(), qRound(count / scale)));
+        [&](int top, int count) {
+            QImage& band = bands[size_t(drawn++ % 2)];
+            window->renderInto(band, scale, QRect(0, qRound(top / scale), window->width(), qRound(count / scale)));
+            return band;
         },
         device, error);
 }

@@ -2,11 +2,16 @@
 
 #include <QBuffer>
 #include <QIODevice>
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
 #include <QtEndian>
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -221,6 +226,58 @@ bool pack(const QImage& pixels, FilteredRows& rows, ImageDataStream& data)
     return true;
 }
 
+// The bands of a picture, handed one at a time from the thread that draws them to the
+// one that packs them: the next band is drawn while the one before is packed, and no
+// more than those two are held.
+class BandHandover
+{
+public:
+    // Waits until the packer has taken the band; false when it has stopped taking.
+    bool give(QImage band)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_band = std::move(band);
+        m_changed.wakeAll();
+        while (m_band && !m_stopped)
+            m_changed.wait(&m_mutex);
+        return !m_stopped;
+    }
+
+    // The next band, or nothing once the drawer is done.
+    std::optional<QImage> take()
+    {
+        QMutexLocker lock(&m_mutex);
+        while (!m_band && !m_finished)
+            m_changed.wait(&m_mutex);
+        std::optional<QImage> band = std::exchange(m_band, std::nullopt);
+        m_changed.wakeAll();
+        return band;
+    }
+
+    // The drawer has no more bands.
+    void finish()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_finished = true;
+        m_changed.wakeAll();
+    }
+
+    // The packer takes no more bands.
+    void stop()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stopped = true;
+        m_changed.wakeAll();
+    }
+
+private:
+    QMutex m_mutex;
+    QWaitCondition m_changed;
+    std::optional<QImage> m_band;
+    bool m_finished = false;
+    bool m_stopped = false;
+};
+
 // The file around the rows that `packRows` hands to the stream, band by band.
 bool writeFile(QSize size, bool withAlpha, const std::function<bool(ImageDataStream&)>& packRows, QIODevice* device,
                QString* error)
@@ -264,14 +321,30 @@ bool PngEncoder::writeOpaque(QSize size, int bandRows, const Band& band, QIODevi
     if (size.isEmpty() || bandRows < 1)
         return fail(error, unencodable());
     return writeFile(size, false, [&](ImageDataStream& data) {
-        FilteredRows rows(size.width(), false);
-        for (int top = 0; top < size.height(); top += bandRows) {
+        // Drawing stays on this thread (it may be a window's); filtering, packing and
+        // writing the file go on another, the device untouched here until it is done.
+        BandHandover handover;
+        bool packed = true;
+        const std::unique_ptr<QThread> packer(QThread::create([&] {
+            FilteredRows rows(size.width(), false);
+            while (const std::optional<QImage> pixels = handover.take()) {
+                if (!pack(*pixels, rows, data)) {
+                    packed = false;
+                    handover.stop();
+                    return;
+                }
+            }
+        }));
+        packer->start();
+        bool drawn = true;
+        for (int top = 0; drawn && top < size.height(); top += bandRows) {
             const int count = std::min(bandRows, size.height() - top);
-            const QImage pixels = thirtyTwoBitPixels(band(top, count));
-            if (pixels.size() != QSize(size.width(), count) || !pack(pixels, rows, data))
-                return false;
+            QImage pixels = thirtyTwoBitPixels(band(top, count));
+            drawn = pixels.size() == QSize(size.width(), count) && handover.give(std::move(pixels));
         }
-        return true;
+        handover.finish();
+        packer->wait();
+        return drawn && packed;
     }, device, error);
 }
 

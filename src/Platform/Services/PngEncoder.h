@@ -35,6 +35,8 @@ public:
     using Band = std::function<QImage(int top, int rows)>;
     // An opaque picture of `size` (its alpha is not kept) drawn a band of `bandRows` rows
     // at a time, top first, for a picture too large to be held whole beside its file.
+    // The bands are drawn on the calling thread while the one before is packed and
+    // written on another; the device is used from that thread until this returns.
     static bool writeOpaque(QSize size, int bandRows, const Band& band, QIODevice* device, QString* error);
 };
 

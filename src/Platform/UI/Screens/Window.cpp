@@ -262,8 +262,17 @@ QImage Window::renderImage(qreal scale)
 
 QImage Window::renderImage(qreal scale, const QRect& area)
 {
+    QImage image;
+    renderInto(image, scale, area);
+    return image;
+}
+
+void Window::renderInto(QImage& image, qreal scale, const QRect& area)
+{
     activateLayouts(this);
-    QImage image((QSizeF(area.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    const QSize size = (QSizeF(area.size()) * scale).toSize();
+    if (image.size() != size || image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -274,7 +283,6 @@ QImage Window::renderImage(qreal scale, const QRect& area)
     // The area's corner is drawn at the picture's.
     render(&painter, QPoint(), QRegion(area), QWidget::DrawChildren);
     painter.end();
-    return image;
 }
 
 bool Window::event(QEvent* event)

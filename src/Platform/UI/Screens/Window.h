@@ -60,6 +60,9 @@ public:
     // The part of renderImage(scale) that shows `area`: pictures of areas whose edges
     // fall on whole pixels join up into the whole picture, pixel for pixel.
     QImage renderImage(qreal scale, const QRect& area);
+    // The same picture drawn into `image`, which keeps its memory when it already has
+    // the size: a screenshot drawn a band at a time reuses the same few bands.
+    void renderInto(QImage& image, qreal scale, const QRect& area);
     // Pixels per point of the pictures its screens export: whoever opens the window
     // decides how large they are, not the screens shown in it.
     double exportScale() const { return m_exportScale; }
