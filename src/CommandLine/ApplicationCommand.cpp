@@ -5,6 +5,7 @@
 #include "Controllers/App/AppDelegate.h"
 #include "Controllers/App/ZBTabBarController.h"
 #include "Platform/Services/DiskSpace.h"
+#include "Platform/Services/PictureHeap.h"
 #include "Platform/Services/PngEncoder.h"
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Screens/Window.h"
@@ -53,9 +54,13 @@ bool screenshotTargetWritable(const QString& file, QString* reason)
     return true; // never committed: the file is left as it was
 }
 
+// The pictures drawing the first screen takes at once: two bands, card layers and their
+// shadows at 3x, with room to spare.
+constexpr std::size_t startPictureBytes = 24 * 1024 * 1024;
+
 // Drawn and written a band of the window at a time: the whole picture at 3x would be
 // 12 MB held at the very end of the start, more than any other part of it needs.
-constexpr int bandPoints = 200;
+constexpr int bandPoints = 100;
 
 bool writePicture(platform::Window* window, double scale, QIODevice* device, QString* error)
 {
@@ -114,6 +119,7 @@ int runApplication(const CommandRequest& request)
         return Command::failure;
     }
 
+    platform::PictureHeap::prepare(startPictureBytes);
     AppDelegate delegate;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     // A screenshot shows where start-up settles; its animations need not be waited out.
