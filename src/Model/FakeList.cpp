@@ -17,9 +17,11 @@ FakeList FakeList::fetch(platform::store::ManagedObjectContext* context)
         list.m_ids.clear();
     }
     // The record order: an unsaved post has no row number yet and so comes first, as
-    // its record number of 0 puts it in ZBRecord::inRecordOrder.
-    std::stable_sort(list.m_ids.begin(), list.m_ids.end(),
-                     [](const auto& a, const auto& b) { return a.rowId() < b.rowId(); });
+    // its record number of 0 puts it in ZBRecord::inRecordOrder. The store hands saved
+    // posts over in that order already, and a list with no unsaved post is left as it is.
+    const auto inRecordOrder = [](const auto& a, const auto& b) { return a.rowId() < b.rowId(); };
+    if (!std::is_sorted(list.m_ids.cbegin(), list.m_ids.cend(), inRecordOrder))
+        std::stable_sort(list.m_ids.begin(), list.m_ids.end(), inRecordOrder);
     list.m_context = context;
     list.m_read.resize(list.m_ids.size());
     return list;

@@ -1,5 +1,6 @@
 #include "Platform/UI/Core/LayerEffect.h"
 
+#include "Platform/Services/PictureMemory.h"
 #include "Platform/UI/Core/ShadowBlur.h"
 
 #include <QCache>
@@ -109,7 +110,7 @@ QPixmap LayerEffect::shadowPixmap(const QSize& size, qreal dpr)
 
     const int margin = int(std::ceil(m_shadow.radius * 2 + 2));
     const QSize canvas = size + QSize(2 * margin, 2 * margin);
-    QImage image(canvas * dpr, QImage::Format_ARGB32_Premultiplied);
+    QImage image = PictureMemory::image(canvas * dpr, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
@@ -175,16 +176,17 @@ QImage LayerEffect::drawnContent(QPainter* painter)
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
     const QSize size = view->size() * dpr;
     // One buffer for the content of every layer drawn at the same depth, one after the
-    // other: a new picture for each card of a list and each band of a screenshot was
-    // most of what drawing the list cost, its memory fresh from the system every time.
-    // A layer inside the view being drawn takes the buffer one deeper.
-    static std::vector<std::vector<uchar>> buffersByDepth;
+    // other, as large as the largest yet: a new picture for each card of a list and each
+    // band of a screenshot was most of what drawing the list cost, its memory fresh from
+    // the system every time. A layer inside the view being drawn takes the one deeper.
+    static std::vector<QImage> buffersByDepth;
     static size_t depth = 0;
     if (buffersByDepth.size() <= depth)
         buffersByDepth.resize(depth + 1);
-    std::vector<uchar>& buffer = buffersByDepth[depth];
-    buffer.resize(std::max(buffer.size(), size_t(size.width()) * size_t(size.height()) * 4));
-    QImage content(buffer.data(), size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    QImage& buffer = buffersByDepth[depth];
+    if (buffer.width() < size.width() || buffer.height() < size.height())
+        buffer = PictureMemory::image(size.expandedTo(buffer.size()), QImage::Format_ARGB32_Premultiplied);
+    QImage content(buffer.bits(), size.width(), size.height(), buffer.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
     content.setDevicePixelRatio(dpr);
     content.fill(Qt::transparent);
     // Its shadow may show where none of it does.

@@ -1,5 +1,6 @@
 #include "Platform/UI/Screens/Window.h"
 
+#include "Platform/Services/PictureMemory.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Core/Animator.h"
 #include "Platform/UI/Screens/KeyboardFocusChain.h"
@@ -272,7 +273,7 @@ void Window::renderInto(QImage& image, qreal scale, const QRect& area)
     activateLayouts(this);
     const QSize size = (QSizeF(area.size()) * scale).toSize();
     if (image.size() != size || image.format() != QImage::Format_ARGB32_Premultiplied)
-        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        image = PictureMemory::image(size, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
