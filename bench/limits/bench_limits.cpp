@@ -66,8 +66,9 @@ Cost run(const QStringList& arguments)
     timer.start();
     const pid_t child = fork();
     if (child == 0) {
-        std::freopen("/dev/null", "w", stderr);
-        std::freopen("/dev/null", "w", stdout);
+        // A child that cannot silence itself would print into the figures.
+        if (!std::freopen("/dev/null", "w", stderr) || !std::freopen("/dev/null", "w", stdout))
+            _exit(126);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         execv(argv[0], argv.data());
         _exit(127);

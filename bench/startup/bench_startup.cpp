@@ -94,8 +94,9 @@ Cost run(const Program& program)
     timer.start();
     const pid_t child = fork();
     if (child == 0) {
-        std::freopen("/dev/null", "w", stderr);
-        std::freopen("/dev/null", "w", stdout);
+        // A child that cannot silence itself would print into the figures.
+        if (!std::freopen("/dev/null", "w", stderr) || !std::freopen("/dev/null", "w", stdout))
+            _exit(126);
         execv(argv[0], argv.data());
         _exit(127);
     }
