@@ -73,11 +73,10 @@ bool writePicture(platform::Window* window, double scale, QIODevice* device, QSt
     // The encoder packs one band while the next is drawn: two bands take turns, their
     // memory drawn into again rather than taken afresh from the system for every band.
     std::array<QImage, 2> bands;
-    int drawn = 0;
     return platform::PngEncoder::writeOpaque(
         size, int(bandRows),
         [&](int top, int count) {
-            QImage& band = bands[size_t(drawn++ % 2)];
+            QImage& band = bands[size_t(top / int(bandRows) % 2)];
             window->renderInto(band, scale, QRect(0, qRound(top / scale), window->width(), qRound(count / scale)));
             return band;
         },
