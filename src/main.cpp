@@ -70,7 +70,7 @@ QString commandNames()
 {
     QStringList names;
     for (const Command& command : CommandTable::commands())
-        if (!command.isApplication())
+        if (!command.isApplication() && !command.hidden)
             names.append(command.name);
     const QString last = names.takeLast();
     return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;

@@ -45,6 +45,8 @@ struct Command
     std::function<bool(const CommandRequest&, QString* error)> checkUsage;
     // The exit status. The request must have passed checkUsage.
     std::function<int(const CommandRequest&)> run;
+    // Started by the program itself, never by a person: left out of the help.
+    bool hidden = false;
 
     bool isApplication() const { return name.isEmpty(); }
     bool takes(const QCommandLineOption& option) const;

@@ -121,6 +121,38 @@ const QCommandLineOption& CommandOptions::tokenFile()
     return option;
 }
 
+const QCommandLineOption& CommandOptions::workers()
+{
+    static const QCommandLineOption option(QStringLiteral("workers"),
+                                           QStringLiteral("serve: how many processes draw at once (default: the number of cores)."),
+                                           QStringLiteral("n"));
+    return option;
+}
+
+const QCommandLineOption& CommandOptions::workerMemory()
+{
+    static const QCommandLineOption option(QStringLiteral("worker-memory"),
+                                           QStringLiteral("serve: the memory a drawing process may take, with M or G (default 512M)."),
+                                           QStringLiteral("size"));
+    return option;
+}
+
+const QCommandLineOption& CommandOptions::maxConnections()
+{
+    static const QCommandLineOption option(QStringLiteral("max-connections"),
+                                           QStringLiteral("serve: how many connections may be open at once, an eighth of them from one address (default 256)."),
+                                           QStringLiteral("n"));
+    return option;
+}
+
+const QCommandLineOption& CommandOptions::allowOrigin()
+{
+    static const QCommandLineOption option(QStringLiteral("allow-origin"),
+                                           QStringLiteral("serve: web pages (like https://example.com, comma-separated) whose requests are taken; a request from any other page is refused."),
+                                           QStringLiteral("origins"));
+    return option;
+}
+
 const QCommandLineOption& CommandOptions::verbose()
 {
     static const QCommandLineOption option(QStringLiteral("verbose"),

@@ -24,6 +24,10 @@ public:
     static const QCommandLineOption& queue();
     static const QCommandLineOption& timeout();
     static const QCommandLineOption& tokenFile();
+    static const QCommandLineOption& workers();
+    static const QCommandLineOption& workerMemory();
+    static const QCommandLineOption& maxConnections();
+    static const QCommandLineOption& allowOrigin();
     // Every command takes it, as it takes --help.
     static const QCommandLineOption& verbose();
 };

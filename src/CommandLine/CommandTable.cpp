@@ -6,6 +6,7 @@
 #include "CommandLine/ImportCommand.h"
 #include "CommandLine/RenderCommand.h"
 #include "CommandLine/ServeCommand.h"
+#include "CommandLine/ServeWorkerCommand.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ const QList<Command>& CommandTable::commands()
 {
     static const QList<Command> table { ApplicationCommand::command(), RenderCommand::command(), ExportCommand::command(),
                                         ImportCommand::command(), BackupCommand::command(),
-                                        ServeCommand::command() };
+                                        ServeCommand::command(), ServeWorkerCommand::command() };
     return table;
 }
 
@@ -87,12 +88,12 @@ QString CommandTable::description()
 {
     qsizetype width = 0;
     for (const Command& command : commands())
-        if (!command.isApplication())
+        if (!command.isApplication() && !command.hidden)
             width = std::max(width, usageLine(command).size());
     QStringList lines { QStringLiteral("Make mock social-media posts and export them as pictures."),
                         QStringLiteral("Without a command the application opens. Commands:") };
     for (const Command& command : commands())
-        if (!command.isApplication())
+        if (!command.isApplication() && !command.hidden)
             lines.append(QStringLiteral("  %1 %2").arg(usageLine(command).leftJustified(width), command.summary));
     lines.append(QStringLiteral("A FILE of - reads the library from standard input."));
     return lines.join(QLatin1Char('\n'));

@@ -3,113 +3,93 @@
 #include "CommandLine/ServeSettings.h"
 #include "CommandLine/ServiceMetrics.h"
 #include "CommandLine/ServiceToken.h"
-#include "Library/LibraryReader.h"
+#include "CommandLine/WorkerPool.h"
 
-#include <QHttpServerResponder>
-#include <QObject>
-#include <QPointer>
+#include <QByteArray>
+#include <QString>
 
 #include <atomic>
-#include <deque>
-#include <functional>
-#include <map>
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
+#include <thread>
 
-class QHttpServer;
-class QHttpServerRequest;
-class QTcpServer;
-class QTcpSocket;
+struct MHD_Connection;
+struct MHD_Daemon;
 
-// The HTTP side of serve, on a thread of its own so that it answers health checks,
-// metrics and full-queue refusals while a post is being drawn. Each render request
-// it takes goes to the thread of the screens, which draws one at a time in the order
-// taken; the picture is encoded on the thread pool and sent back from here. At most
-// `queue` requests are taken and not done at once, which bounds the memory held.
-class RenderService : public QObject
+// The HTTP side of serve. GNU libmicrohttpd reads and writes HTTP: it answers requests on
+// one connection in the order they came, honours HTTP/1.0, "Connection: close" and
+// "Expect: 100-continue", bounds the head a request may have and the connections it
+// keeps. On its one thread of its own, this class routes each request, checks its head
+// before a byte of its body is taken (who may ask, how large it is, whether there is room
+// for it), and hands a render to the drawing workers, whose answer it sends back. Timeouts
+// of its own close a connection whose head or body arrives too slowly.
+class RenderService
 {
-    Q_OBJECT
-
 public:
-    RenderService(const ServeSettings& settings, std::optional<ServiceToken> token);
-    ~RenderService() override;
+    RenderService(const ServeSettings& settings, std::optional<ServiceToken> token, QByteArray executable);
+    ~RenderService();
+    RenderService(const RenderService&) = delete;
+    RenderService& operator=(const RenderService&) = delete;
 
-    // On the service's thread: starts taking connections; false and `error` when it cannot.
-    bool listen(QString* error);
-    quint16 port() const;
-    // On the service's thread: looks every little while whether `stopAsked`, and once it
-    // is, takes no new requests and signals drained when every request taken has been
-    // answered and its render is done. Looked at here, the stop is seen while a post is drawn.
-    void stopWhen(const std::function<bool()>& stopAsked);
-
-Q_SIGNALS:
-    void drained();
+    // Starts the workers and takes connections; false and `error` when it cannot.
+    bool start(QString* error);
+    quint16 port() const { return m_port; }
+    // From any thread: takes no new connections and no new renders, and answers those taken.
+    void stopAccepting() { m_stopAsked = true; }
+    // Every render taken has been answered since the stop was asked for.
+    bool isDrained() const { return m_drained; }
 
 private:
-    using Status = QHttpServerResponder::StatusCode;
+    using Clock = std::chrono::steady_clock;
+    struct Exchange;
+    struct ConnectionWatch;
+    struct Reply;
 
-    struct Pending
-    {
-        QHttpServerResponder responder;
-        QPointer<QTcpSocket> socket; // gone when the caller hung up
-        std::shared_ptr<std::atomic_bool> abandoned;
-    };
+    // libmicrohttpd's calls, on the service's thread, reach the members through it.
+    friend struct DaemonCalls;
 
-    // What became of a render taken, as the thread of the screens or the encoder reports it.
-    struct Outcome
-    {
-        QByteArray png;                 // empty unless drawn
-        LibraryReader::Fault refusal;   // the caller's document was refused
-        QString failure;                // this program could not draw it
-        double renderSeconds = -1;      // below 0 when no picture was drawn
-    };
+    // The request's head has arrived: answered at once, or a render taken whose body comes next.
+    void takeHead(MHD_Connection* connection, const QByteArray& path, const QByteArray& method, void** exchange);
+    std::optional<Reply> refusalOfHead(MHD_Connection* connection, const QByteArray& path, const QByteArray& method);
+    std::optional<Reply> refusalOfRenderHead(MHD_Connection* connection);
+    void takeBody(Exchange& exchange, const char* upload, size_t* uploadSize);
+    // The body has arrived: the render goes to a worker, or its answer goes back.
+    void finishRender(MHD_Connection* connection, const std::shared_ptr<Exchange>& exchange);
+    void requestDone(MHD_Connection* connection, std::shared_ptr<Exchange>* exchange);
+    void connectionChanged(MHD_Connection* connection, void** watch, bool opened);
+    ConnectionWatch* watchOf(MHD_Connection* connection) const;
+    Reply replyTo(const RenderWorker::Outcome& outcome);
 
-    void stopAccepting();
-    void takeRender(const QHttpServerRequest& request, QHttpServerResponder&& responder);
-    void startRender(const QByteArray& document, int post, double scale, QHttpServerResponder&& responder);
-    void finish(quint64 id, const Outcome& outcome);
-    void expire(quint64 id);
-    void sendHealth(QHttpServerResponder&& responder);
-    void sendMetrics(QHttpServerResponder&& responder);
+    Reply health() const;
+    Reply readiness() const;
+    Reply metrics();
+    void send(MHD_Connection* connection, Reply reply);
+    // The headers that let the web page an allowed request came from read its answer.
+    void allowOriginOf(MHD_Connection* connection, Reply& reply) const;
 
-    QString tooLargeMessage() const;
-    // The whole HTTP answer to a request cut off while it arrives.
-    QByteArray tooLargeAnswer() const;
-    static QByteArray errorJson(const QString& message, const QString& field);
-    // Every answer goes through these, so that it is counted and its connection may send again.
-    void send(QHttpServerResponder& responder, Status status, const QByteArray& body, const QByteArray& type);
-    void sendError(QHttpServerResponder& responder, Status status, const QString& message, const QString& field = {});
-    // A refusal the caller should try again after a while: the queue is full, or the service stops.
-    void sendBusy(QHttpServerResponder& responder, const QString& message);
-    void sendUnauthorized(QHttpServerResponder& responder);
-    void drainIfDone();
-
-    // A render request on its way to the thread of the screens.
-    struct Job
-    {
-        quint64 id = 0;
-        QByteArray document;
-        int post = 0;
-        double scale = 0;
-        std::shared_ptr<std::atomic_bool> abandoned;
-    };
-    // On the thread of the screens: draws the jobs one at a time, in the order taken.
-    // Drawing a screen turns the event loop, which may hand over the next job before the
-    // one under way is done: that one waits its turn instead of being drawn inside it.
-    void drawInTurn(Job job);
-    // On the thread of the screens; reports back with finish().
-    void draw(const Job& job);
+    void loop();
+    // Closes the connections whose request's head or body took too long to arrive.
+    void sweepSlowConnections();
+    void stopIfDrained();
+    bool raiseDescriptorLimit(QString* error) const;
+    bool startDaemon(QString* error);
 
     ServeSettings m_settings;
     std::optional<ServiceToken> m_token;
-    QHttpServer* m_server = nullptr;    // made on the service's thread
-    QTcpServer* m_listener = nullptr;
-    ServiceMetrics m_metrics;
-    std::map<quint64, Pending> m_pending; // taken and not answered
-    int m_inFlight = 0;                   // taken and not done: answered by a timeout, a render may still run
-    quint64 m_nextId = 1;
+    WorkerPool m_pool;
+    MHD_Daemon* m_daemon = nullptr;
+    quint16 m_port = 0;
+    std::thread m_loop;
+    std::atomic_bool m_stopAsked { false };
+    std::atomic_bool m_drained { false };
+    std::atomic_bool m_endLoop { false };
     bool m_draining = false;
-    // Touched on the thread of the screens only.
-    std::deque<Job> m_waitingToDraw;
-    bool m_drawing = false;
+    // Renders taken and not done: their bodies arriving, waiting for a worker or drawn.
+    std::atomic<int> m_taken { 0 };
+    int m_exchanges = 0; // requests with a render under way, answered or not
+    // On the service's thread only.
+    ServiceMetrics m_metrics;
+    std::set<ConnectionWatch*> m_connections;
 };

@@ -4,22 +4,19 @@
 #include "CommandLine/CommandOutput.h"
 #include "CommandLine/CommandUsage.h"
 #include "CommandLine/InterruptGuard.h"
-#include "CommandLine/PostPictures.h"
 #include "CommandLine/RenderService.h"
 #include "CommandLine/ScratchFolder.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QThread>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 namespace {
 
-// On the service's own thread, waiting for it.
-template<typename Work>
-void onServiceThread(RenderService* service, Work work)
-{
-    QMetaObject::invokeMethod(service, work, Qt::BlockingQueuedConnection);
-}
+// How often the front looks whether it was asked to stop, and whether it has drained.
+constexpr auto stopPoll = std::chrono::milliseconds(100);
 
 int serve(const CommandRequest& request)
 {
@@ -32,44 +29,26 @@ int serve(const CommandRequest& request)
         return CommandOutput::fail(QStringLiteral("Cannot serve: %1.").arg(error));
 
     InterruptGuard interrupt;
-    PostPictures::returnLargeBlocksToTheSystem();
+    // A worker that ends while it is sent a document must not end the service with it.
+    std::signal(SIGPIPE, SIG_IGN);
     ScratchFolder::sweepAbandoned();
-
-    QThread network;
-    network.setObjectName(QStringLiteral("serve-network"));
-    auto* service = new RenderService(*settings, std::move(token));
-    service->moveToThread(&network);
-    network.start();
-    bool listening = false;
-    quint16 port = 0;
-    onServiceThread(service, [&] {
-        listening = service->listen(&error);
-        port = service->port();
-    });
-    const auto stopNetwork = [&] {
-        onServiceThread(service, [service] { delete service; });
-        network.quit();
-        network.wait();
-    };
-    if (!listening) {
-        stopNetwork();
+    RenderService service(*settings, std::move(token), QCoreApplication::applicationFilePath().toLocal8Bit());
+    if (!service.start(&error))
         return CommandOutput::fail(QStringLiteral("Cannot serve: %1.").arg(error));
-    }
-    QObject::connect(service, &RenderService::drained, QCoreApplication::instance(), &QCoreApplication::quit);
-    CommandOutput::printLine(stdout, QStringLiteral("Serving on %1 port %2.").arg(settings->address.toString()).arg(port));
-
-    onServiceThread(service, [&] {
-        service->stopWhen([&interrupt] {
-            if (interrupt.caughtSignal() == 0)
-                return false;
+    CommandOutput::printLine(stdout, QStringLiteral("Serving on %1 port %2 with %3 drawing %4.")
+                                         .arg(settings->address.toString())
+                                         .arg(service.port())
+                                         .arg(settings->workers)
+                                         .arg(settings->workers == 1 ? QStringLiteral("worker") : QStringLiteral("workers")));
+    bool stopping = false;
+    while (!service.isDrained()) {
+        std::this_thread::sleep_for(stopPoll);
+        if (!stopping && interrupt.caughtSignal() != 0) {
+            stopping = true;
             CommandOutput::printLine(stderr, QStringLiteral("Stopping: no new requests; answering those taken."));
-            return true;
-        });
-    });
-    // Each render's window closes when its picture is made; the service goes on.
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    QCoreApplication::exec();
-    stopNetwork();
+            service.stopAccepting();
+        }
+    }
     CommandOutput::printLine(stdout, QStringLiteral("Stopped; every request taken was answered."));
     return Command::ok;
 }
@@ -82,7 +61,8 @@ Command ServeCommand::command()
              QStringLiteral("[--listen ADDR:PORT]"),
              QStringLiteral("an HTTP service that renders the post of a library document"),
              { CommandOptions::listen(), CommandOptions::maxBody(), CommandOptions::queue(), CommandOptions::timeout(),
-               CommandOptions::tokenFile() },
+               CommandOptions::tokenFile(), CommandOptions::allowOrigin(), CommandOptions::maxConnections(),
+               CommandOptions::workers(), CommandOptions::workerMemory() },
              [](const CommandRequest& request, QString* error) {
                  if (!request.files.isEmpty())
                      return CommandUsage::refuse(QStringLiteral("serve takes no file; documents come in requests."), error);

@@ -3,9 +3,18 @@
 #include "CommandLine/CommandOptions.h"
 #include "Library/LibraryDocument.h"
 
+#include <QThread>
+#include <QUrl>
+
 namespace {
 
 constexpr int largestQueue = 1000;
+constexpr int largestWorkers = 64;
+// Connections past this many would need more descriptors than a system gives a process.
+constexpr int largestConnections = 60000;
+// A drawing process needs this much to draw the smallest post; a terabyte is no limit.
+constexpr qint64 smallestWorkerMemory = 128LL * 1024 * 1024;
+constexpr qint64 largestWorkerMemory = 1024LL * 1024 * 1024 * 1024;
 constexpr int longestTimeoutSeconds = 3600;
 
 QString given(const CommandRequest& request, const QCommandLineOption& option)
@@ -56,6 +65,39 @@ std::optional<qint64> readSize(QString value)
     return number * unit;
 }
 
+// "512M", "2G": mebibytes or gibibytes, within the worker's bounds.
+std::optional<qint64> readMemory(QString value)
+{
+    qint64 unit = 0;
+    if (value.endsWith(QLatin1Char('M'), Qt::CaseInsensitive))
+        unit = 1024LL * 1024;
+    else if (value.endsWith(QLatin1Char('G'), Qt::CaseInsensitive))
+        unit = 1024LL * 1024 * 1024;
+    value.chop(1);
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    if (unit == 0 || !ok || number < 1 || number > largestWorkerMemory / unit || number * unit < smallestWorkerMemory)
+        return std::nullopt;
+    return number * unit;
+}
+
+// "https://example.com,http://localhost:3000": each an origin as a browser sends it.
+std::optional<QStringList> readOrigins(const QString& value)
+{
+    QStringList origins;
+    for (const QString& part : value.split(QLatin1Char(','))) {
+        const QString origin = part.trimmed();
+        const QUrl url(origin, QUrl::StrictMode);
+        const bool isOrigin = url.isValid() && !url.host().isEmpty() && url.path().isEmpty() && !url.hasQuery()
+            && !url.hasFragment() && url.userInfo().isEmpty()
+            && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+        if (!isOrigin)
+            return std::nullopt;
+        origins.append(origin);
+    }
+    return origins;
+}
+
 std::optional<int> readWholeNumber(const QString& value, int largest)
 {
     bool ok = false;
@@ -70,6 +112,7 @@ std::optional<int> readWholeNumber(const QString& value, int largest)
 std::optional<ServeSettings> ServeSettings::from(const CommandRequest& request, QString* error)
 {
     ServeSettings settings;
+    settings.workers = std::clamp(QThread::idealThreadCount(), 1, largestWorkers);
     const auto refuse = [error](const QString& message) -> std::optional<ServeSettings> {
         *error = message;
         return std::nullopt;
@@ -99,6 +142,30 @@ std::optional<ServeSettings> ServeSettings::from(const CommandRequest& request, 
         settings.tokenFile = given(request, CommandOptions::tokenFile());
         if (settings.tokenFile.isEmpty())
             return refuse(QStringLiteral("--token-file needs a value."));
+    }
+    if (isGiven(request, CommandOptions::workers())) {
+        const std::optional<int> workers = readWholeNumber(given(request, CommandOptions::workers()), largestWorkers);
+        if (!workers)
+            return refuse(QStringLiteral("--workers must be a whole number from 1 to %1.").arg(largestWorkers));
+        settings.workers = *workers;
+    }
+    if (isGiven(request, CommandOptions::workerMemory())) {
+        const std::optional<qint64> bytes = readMemory(given(request, CommandOptions::workerMemory()));
+        if (!bytes)
+            return refuse(QStringLiteral("--worker-memory must be a size from 128M to 1024G, like 512M or 2G."));
+        settings.workerMemoryBytes = *bytes;
+    }
+    if (isGiven(request, CommandOptions::maxConnections())) {
+        const std::optional<int> connections = readWholeNumber(given(request, CommandOptions::maxConnections()), largestConnections);
+        if (!connections)
+            return refuse(QStringLiteral("--max-connections must be a whole number from 1 to %1.").arg(largestConnections));
+        settings.maxConnections = *connections;
+    }
+    if (isGiven(request, CommandOptions::allowOrigin())) {
+        const std::optional<QStringList> origins = readOrigins(given(request, CommandOptions::allowOrigin()));
+        if (!origins)
+            return refuse(QStringLiteral("--allow-origin must be origins like https://example.com, separated by commas."));
+        settings.allowedOrigins = *origins;
     }
     return settings;
 }

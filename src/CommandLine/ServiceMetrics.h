@@ -7,15 +7,26 @@
 
 // What the service has done, as a monitoring system scrapes it: the requests answered
 // by status, the renders and the time each took, and how many renders are taken and
-// not done. Lives on the thread that answers requests.
+// not done, and the drawing workers. Lives on the thread that answers requests.
 class ServiceMetrics
 {
 public:
     void answered(int status);
     void rendered(double seconds);
 
-    // The text exposition format (version 0.0.4) of the figures, with `queueLength` as it is now.
-    QByteArray exposition(int queueLength, int queueCapacity) const;
+    // What is true at the moment the figures are read.
+    struct Gauges
+    {
+        int queueLength = 0;
+        int queueCapacity = 0;
+        int workers = 0;     // drawing workers running
+        int workersBusy = 0; // of those, drawing a document now
+        // Workers replaced, by why.
+        quint64 replacedForTime = 0, replacedForMemory = 0, replacedAfterEnding = 0, retired = 0;
+    };
+
+    // The text exposition format (version 0.0.4) of the figures.
+    QByteArray exposition(const Gauges& now) const;
 
     static constexpr const char* contentType = "text/plain; version=0.0.4; charset=utf-8";
 
