@@ -2,6 +2,7 @@
 #include "CommandLine/CommandOptions.h"
 #include "CommandLine/CommandTable.h"
 #include "Platform/Services/DebugLog.h"
+#include "Platform/Services/EscapedText.h"
 #include "Platform/UI/Sheets/StoreReview.h"
 
 #include <QApplication>
@@ -155,8 +156,9 @@ const Command* parseArguments(QCommandLineParser& parser, const QStringList& arg
         exitCode = Command::usage;
         return nullptr;
     };
+    // The parser's refusal quotes the argument it could not take, as typed.
     if (!parser.parse(arguments))
-        return refuse(parser.errorText() + QLatin1Char('\n') + parser.helpText());
+        return refuse(platform::withControlsEscaped(parser.errorText()) + QLatin1Char('\n') + parser.helpText());
     if (parser.isSet(CommandOptions::verbose()))
         platform::DebugLog::showDebugLines();
     if (parser.isSet(helpOption)) {
@@ -172,7 +174,8 @@ const Command* parseArguments(QCommandLineParser& parser, const QStringList& arg
     const QStringList positional = parser.positionalArguments();
     const Command* command = positional.isEmpty() ? &CommandTable::application() : CommandTable::named(positional.first());
     if (!command)
-        return refuse(QStringLiteral("Unknown command: %1").arg(positional.first()) + QLatin1Char('\n') + parser.helpText());
+        return refuse(QStringLiteral("Unknown command: %1").arg(platform::withControlsEscaped(positional.first()))
+                      + QLatin1Char('\n') + parser.helpText());
     if (const QString error = readSharedValues(parser, request); !error.isEmpty())
         return refuse(error);
     if (const QString error = checkRequest(parser, *command, request); !error.isEmpty())

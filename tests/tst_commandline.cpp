@@ -552,6 +552,60 @@ private Q_SLOTS:
         QVERIFY2(second.out.contains("0 new authors (5 already stored)"), qPrintable(second.out));
     }
 
+    // A refusal quotes what it refuses; the characters a terminal would act on show as
+    // escapes, so that the quote cannot end the line, colour it or turn it around.
+    void aQuotedValueShowsItsControlCharactersEscaped_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("nul") << QString("x") + QChar(0) + "y" << R"(x\u0000y)";
+        QTest::newRow("escape sequence") << "\x1b[31mred\x1b[0m" << R"(\u001b[31mred\u001b[0m)";
+        QTest::newRow("line break and tab") << "two\nlines\there" << R"(two\nlines\there)";
+        QTest::newRow("delete and C1") << QString("a") + QChar(0x7f) + QChar(0x9b) + "b" << R"(a\u007f\u009bb)";
+        QTest::newRow("right-to-left override") << QString(QChar(0x202e)) + "kool" << R"(\u202ekool)";
+        QTest::newRow("cut long value") << QString(39, 'a') + "\n" + QString(10, 'b') << QString(39, 'a') + R"(\n)" + QChar(0x2026);
+    }
+
+    void aQuotedValueShowsItsControlCharactersEscaped()
+    {
+        QFETCH(QString, look);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        const QString library = dir.filePath("library.json");
+        const QJsonArray posts { QJsonObject { { "theme", look } } };
+        QVERIFY(writeFileBytes(library, QJsonDocument(QJsonObject { { "format", "zimble-library" }, { "version", 1 }, { "posts", posts } })
+                                            .toJson()));
+        const Run refused = run({ "import", library, "--data-dir", dir.filePath("data") });
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains("posts[0].theme: unknown look \"" + shown + "\"; must be one of "), qPrintable(refused.err));
+        QCOMPARE(refused.err.trimmed().count('\n'), 0);
+        QVERIFY(!refused.err.contains(QChar(0x1b)) && !refused.err.contains(QChar(0)));
+    }
+
+    void aRefusedArgumentShowsItsControlCharactersEscaped_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("unknown command") << QStringList { "rend\x1b[2Jer" } << 2 << R"(Unknown command: rend\u001b[2Jer)";
+        QTest::newRow("unknown option") << QStringList { "--sc\x1b[2Jale" } << 2 << R"('sc\u001b[2Jale')";
+        QTest::newRow("library file name")
+            << QStringList { "import", "/tmp/no\nsuch.json", "--data-dir", "/tmp/never" } << 1
+            << R"(Nothing was imported from /tmp/no\nsuch.json: no such file.)";
+    }
+
+    void aRefusedArgumentShowsItsControlCharactersEscaped()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        const Run refused = run(arguments);
+        QCOMPARE(refused.exitCode, exitCode);
+        const QString firstLine = refused.err.section('\n', 0, 0);
+        QVERIFY2(firstLine.contains(said), qPrintable(refused.err));
+        QVERIFY(!refused.err.contains(QChar(0x1b)));
+    }
+
     void aLibraryCanComeFromStandardInput()
     {
         QTemporaryDir dir;

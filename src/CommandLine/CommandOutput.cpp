@@ -2,6 +2,7 @@
 
 #include "CommandLine/Command.h"
 #include "CommandLine/InterruptGuard.h"
+#include "Platform/Services/EscapedText.h"
 
 #include <cstring>
 
@@ -24,7 +25,7 @@ QString CommandOutput::plural(qsizetype count, const char* one, const char* many
 
 QString CommandOutput::fileLabel(const QString& file)
 {
-    return file == QLatin1String("-") ? QStringLiteral("standard input") : file;
+    return file == QLatin1String("-") ? QStringLiteral("standard input") : platform::withControlsEscaped(file);
 }
 
 int CommandOutput::stopped(int signal)

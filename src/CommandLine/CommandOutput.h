@@ -14,7 +14,8 @@ public:
     static int fail(const QString& message);
     // "1 post", "2 posts".
     static QString plural(qsizetype count, const char* one, const char* many);
-    // How messages name a library file: "-" is standard input.
+    // How messages name a library file: "-" is standard input; a name's control
+    // characters are escaped, so that it shows as one line.
     static QString fileLabel(const QString& file);
     // Says that a signal stopped the run, which has undone its work; the exit status.
     static int stopped(int signal);

@@ -1,5 +1,6 @@
 #include "Library/LibraryReader.h"
 
+#include "Platform/Services/EscapedText.h"
 #include "Platform/Services/PictureFileReader.h"
 
 #include <QDateTime>
@@ -56,14 +57,15 @@ bool leftOut(const QJsonValue& value)
 }
 
 // A value from the file as a refusal quotes it: a short prefix of a long one (a data URL
-// may be megabytes), never splitting a character.
+// may be megabytes), never splitting a character, and its control characters escaped,
+// since the file's author chose them and the refusal reaches a terminal or a log.
 QString echoed(const QString& value)
 {
     constexpr qsizetype shown = 40;
     if (value.size() <= shown)
-        return value;
+        return platform::withControlsEscaped(value);
     const qsizetype cut = value.at(shown - 1).isHighSurrogate() ? shown - 1 : shown;
-    return value.left(cut) + QChar(0x2026);
+    return platform::withControlsEscaped(QStringView(value).left(cut)) + QChar(0x2026);
 }
 
 // A picture named in a library, once checked, or why it cannot be one.
