@@ -10,12 +10,16 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <sqlite3.h>
 
 #include <csignal>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -81,6 +85,27 @@ MountedRun runOnAMount(const QString& setup, const QString& mountPoint, const QS
         return {};
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     return { err.contains(ready), process.exitCode(), err };
+}
+
+// Gives `uid` read access to `path` by a POSIX ACL entry, as systemd does to hand a
+// service its credential; the mode's group bits then show the ACL's mask. False when
+// the file system keeps no ACLs.
+bool letReadByAcl(const QString& path, uid_t uid)
+{
+    constexpr quint32 anyone = 0xffffffff;
+    const auto entry = [](quint16 tag, quint16 permissions, quint32 id) {
+        QByteArray bytes(8, 0);
+        qToLittleEndian(tag, bytes.data());
+        qToLittleEndian(permissions, bytes.data() + 2);
+        qToLittleEndian(id, bytes.data() + 4);
+        return bytes;
+    };
+    QByteArray acl(4, 0);
+    qToLittleEndian(quint32(2), acl.data());
+    acl += entry(0x01, 4, anyone) + entry(0x02, 4, uid) + entry(0x04, 0, anyone) + entry(0x10, 4, anyone)
+        + entry(0x20, 0, anyone);
+    const QByteArray name = QFile::encodeName(path);
+    return setxattr(name.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) == 0;
 }
 
 } // namespace
@@ -550,6 +575,77 @@ private Q_SLOTS:
         QCOMPARE(second.exitCode, 0);
         QVERIFY2(second.err.contains("13 posts of the file were already stored"), qPrintable(second.err));
         QVERIFY2(second.out.contains("0 new authors (5 already stored)"), qPrintable(second.out));
+    }
+
+    // A token file is the service's one secret: it must be a plain file, its owner's alone.
+    void aTokenFileThatIsNotAPrivateFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("named pipe") << "fifo" << 0600 << "is a named pipe, not a file";
+        QTest::newRow("folder") << "folder" << 0700 << "is a folder, not a file";
+        QTest::newRow("device") << "device" << 0 << "is a device, not a file";
+        QTest::newRow("group may read") << "file" << 0640 << "(mode 0640)";
+        QTest::newRow("group may write") << "file" << 0620 << "(mode 0620)";
+        QTest::newRow("everyone may read") << "file" << 0604 << "(mode 0604)";
+        QTest::newRow("everyone may write") << "file" << 0602 << "(mode 0602)";
+        QTest::newRow("another user let read by an ACL") << "acl for another user" << 0400 << "(mode 0440)";
+    }
+
+    void aTokenFileThatIsNotAPrivateFileIsRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, mode);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        QString token = dir.filePath("token");
+        if (kind == "fifo") {
+            // Opened as a file, a pipe nobody writes to would hold the start for ever.
+            QCOMPARE(mkfifo(QFile::encodeName(token).constData(), mode_t(mode)), 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkdir(token));
+        } else if (kind == "device") {
+            token = "/dev/null";
+        } else {
+            QVERIFY(writeFileBytes(token, "s3cret\n"));
+            QCOMPARE(chmod(QFile::encodeName(token).constData(), mode_t(mode)), 0);
+            if (kind == "acl for another user" && !letReadByAcl(token, geteuid() + 1))
+                QSKIP("This file system keeps no ACLs.");
+        }
+        const Run refused = run({ "serve", "--listen", "127.0.0.1:0", "--token-file", token });
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.startsWith("Cannot serve: the token file " + token + " ") && refused.err.contains(said),
+                 qPrintable(refused.err));
+        QCOMPARE(refused.err.trimmed().count('\n'), 0);
+        QVERIFY(!refused.err.contains("s3cret"));
+        QVERIFY(refused.out.isEmpty());
+    }
+
+    // systemd hands a service its credential as a file of mode 0400 that an ACL entry
+    // lets the service's user read; the mode then shows 0440, and the file is still the
+    // service's alone.
+    void aCredentialReadableByTheServiceAloneIsTaken()
+    {
+        QTemporaryDir dir;
+        const QString token = dir.filePath("token");
+        QVERIFY(writeFileBytes(token, "s3cret\n"));
+        QCOMPARE(chmod(QFile::encodeName(token).constData(), 0400), 0);
+        if (!letReadByAcl(token, geteuid()))
+            QSKIP("This file system keeps no ACLs.");
+        QCOMPARE(QFileInfo(token).permissions() & QFile::ReadGroup, QFile::ReadGroup);
+        QProcess service;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir().path());
+        service.setProcessEnvironment(env);
+        service.start(QStringLiteral(ZIMBLE_BINARY), { "serve", "--listen", "127.0.0.1:0", "--token-file", token });
+        QVERIFY(service.waitForReadyRead(60000));
+        const QByteArray first = service.readLine();
+        service.terminate();
+        QVERIFY(service.waitForFinished(60000));
+        QVERIFY2(first.startsWith("Serving on "), first.constData());
+        QCOMPARE(service.exitCode(), 0);
     }
 
     // A refusal quotes what it refuses; the characters a terminal would act on show as

@@ -11,7 +11,9 @@ class ServiceToken
 {
 public:
     // The token in `file`, without the line break an editor leaves; nullopt and `error`
-    // when the file cannot be read, is empty, or can be read by every user of the machine.
+    // when the file cannot be read, is not a regular file (a named pipe, a device, a
+    // folder: refused without waiting on it), is empty, or gives its group or other
+    // users any permission.
     static std::optional<ServiceToken> read(const QString& file, QString* error);
 
     // Whether the header's value carries this token. Compares in the same time whatever
