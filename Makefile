@@ -9,7 +9,7 @@ PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6
 	qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-svg-dev libmicrohttpd-dev qt6-image-formats-plugins libgl-dev \
 	libsqlite3-dev sqlite3 zlib1g-dev fonts-inter fonts-noto-color-emoji fonts-dejavu-core fonts-droid-fallback \
 	bootstrap-icons xvfb xauth \
-	xdotool x11-apps tesseract-ocr tesseract-ocr-eng librsvg2-bin desktop-file-utils appstream dpkg-dev parallel
+	xdotool x11-apps tesseract-ocr tesseract-ocr-eng librsvg2-bin desktop-file-utils appstream dpkg-dev lintian parallel
 
 SANITIZE_DIR ?= build-sanitize
 

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Unpacks the Debian package into a scratch root and runs the program from there as
-# an installed one runs: its version, a screenshot and a render of the example library.
+# Checks the Debian package with lintian when it is installed, unpacks it into a scratch
+# root and runs the program from there as an installed one runs: its version, a
+# screenshot and a render of the example library.
 # Usage: check-package.sh PACKAGE.deb EXAMPLE_LIBRARY.json
 set -eu
 package=$1 library=$2
@@ -8,11 +9,16 @@ package=$1 library=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 dpkg-deb --info "$package" > /dev/null
+# Debian's own checks of a package, where they are installed: an error fails the check,
+# warnings are shown.
+if command -v lintian > /dev/null; then
+    lintian --fail-on error "$package" || { echo "lintian found errors in $package" >&2; exit 1; }
+fi
 dpkg -x "$package" "$scratch/root"
 program=$scratch/root/usr/bin/zimble5
 for file in "$program" "$scratch/root/usr/share/applications/com.brisko.zimble5.desktop" \
             "$scratch/root/usr/share/metainfo/com.brisko.zimble5.metainfo.xml" \
-            "$scratch/root/usr/share/man/man1/zimble5.1.gz"; do
+            "$scratch/root/usr/share/man/man1/zimble5.1.gz" "$scratch/root/usr/share/doc/zimble5/copyright"; do
     [ -s "$file" ] || { echo "The package lacks $file" >&2; exit 1; }
 done
 
