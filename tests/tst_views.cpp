@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QtTest>
 
 using namespace platform;
@@ -46,6 +47,21 @@ QList<int> columnsWith(const QImage& image, const QColor& colour)
 }
 
 const QString longText = QStringLiteral("The quick brown fox jumps over the lazy dog and keeps running far beyond the edge");
+
+QString withoutCuts(QString text)
+{
+    return text.remove(QChar(0x200B));
+}
+
+int longestClusterInCodePoints(const QString& text)
+{
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    qsizetype longest = 0;
+    for (qsizetype end = clusters.toNextBoundary(); end != -1; start = end, end = clusters.toNextBoundary())
+        longest = std::max(longest, QStringView(text).sliced(start, end - start).toUcs4().size());
+    return int(longest);
+}
 
 } // namespace
 
@@ -90,6 +106,7 @@ private Q_SLOTS:
         QTest::newRow("unlimited, lines") << 0 << "One line\n" << 10'000;
         QTest::newRow("three lines, words") << 3 << "Words and more words " << 5'000;
         QTest::newRow("one line, emoji") << 1 << "😀" << 50'000;
+        QTest::newRow("unlimited, emoji chained by joiners") << 0 << "😀\u200D" << 33'333;
     }
 
     void aLongTextLaysOutOnlyWhatTheWindowShows()
@@ -212,6 +229,54 @@ private Q_SLOTS:
         label.setText(QStringLiteral("<b>5 < 6</b>"));
         QCOMPARE(label.text(), QStringLiteral("<b>5 < 6</b>"));
         QVERIFY(label.sizeThatFits(0).width() > QFontMetricsF(label.font()).horizontalAdvance(QStringLiteral("5 < 6")));
+    }
+
+    void overlongClustersAreCutForDrawing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        const QString mark(QChar(0x0301));
+        QString arabicMarks;
+        for (int i = 0; i < 80'000; ++i)
+            arabicMarks += QChar(0x064B + i % 8);
+        QTest::newRow("families") << QStringLiteral("A family 👨‍👩‍👧‍👦 and 👨🏻‍👩🏻‍👧🏻‍👦🏻") << false;
+        QTest::newRow("flags") << QStringLiteral("🇩🇪🇯🇵 🏴󠁧󠁢󠁳󠁣󠁴󠁿") << false;
+        QTest::newRow("skin tones") << QStringLiteral("👍🏽👋🏿 👩🏻‍❤️‍💋‍👨🏼") << false;
+        QTest::newRow("Arabic with its marks") << QStringLiteral("مَرْحَبًا بِكُمْ، شُكْرًا جَزِيلًا ﷺ") << false;
+        QTest::newRow("a long text of words") << QStringLiteral("Words and more words ").repeated(4'000) << false;
+        QTest::newRow("a letter with marks to the bound") << "e" + mark.repeated(31) << false;
+        QTest::newRow("a letter with marks past the bound") << "e" + mark.repeated(32) << true;
+        QTest::newRow("emoji chained by joiners") << QStringList(33'333, QStringLiteral("😀")).join(QChar(0x200D)) << true;
+        QTest::newRow("a letter under 80,000 marks") << QStringLiteral("ب") + arabicMarks << true;
+    }
+
+    // Drawing cuts a grapheme cluster no real text holds into pieces a shaper gets through
+    // quickly, keeping every character and run, and leaves real text alone.
+    void overlongClustersAreCutForDrawing()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        AttributedString original(text);
+        const int third = int(text.size() / 3);
+        original.addAttributes(third, third, QColor(Qt::red));
+        const AttributedString drawn = original.withOverlongClustersSplit();
+
+        Label label;
+        label.setAttributedText(original);
+        QCOMPARE(label.attributedText(), original);
+        if (!cut) {
+            QCOMPARE(drawn, original);
+            return;
+        }
+        QVERIFY(drawn.text().size() > text.size());
+        QCOMPARE(withoutCuts(drawn.text()), text);
+        QVERIFY(longestClusterInCodePoints(drawn.text()) <= AttributedString::longestDrawnCluster);
+        QCOMPARE(drawn.runs().size(), 1);
+        const AttributedString::Run run = drawn.runs().constFirst();
+        const QString runText = drawn.text().mid(run.start, run.length);
+        QCOMPARE(withoutCuts(runText), text.mid(third, third));
+        QCOMPARE(runText.front(), text.at(third));
+        QCOMPARE(runText.back(), text.at(2 * third - 1));
     }
 
     void roundedClippingAndAlpha()

@@ -32,6 +32,7 @@ void Label::setAttributedText(const AttributedString& text)
     if (text == m_text)
         return;
     m_text = text;
+    m_drawnText = text.withOverlongClustersSplit();
     updateGeometry();
     update();
 }
@@ -98,7 +99,7 @@ QList<QTextLayout::FormatRange> Label::formats(double fontScale, qsizetype lengt
 {
     QList<QTextLayout::FormatRange> ranges;
     for (QTextLayout::FormatRange range :
-         m_text.formatRanges([this, fontScale](const QFont& run) { return scaledFont(run, fontScale); })) {
+         m_drawnText.formatRanges([this, fontScale](const QFont& run) { return scaledFont(run, fontScale); })) {
         if (range.start >= length)
             continue;
         range.length = int(std::min<qsizetype>(range.length, length - range.start));
@@ -128,7 +129,7 @@ qsizetype Label::firstLengthToLayOut(double width, double fontScale, double heig
         lines = std::min<double>(lines, m_numberOfLines);
     // Twice over: a glyph may take more than one character (emoji, accents).
     const double length = 2 * lines * perLine;
-    return length >= double(m_text.text().size()) ? m_text.text().size() : qsizetype(length);
+    return length >= double(m_drawnText.text().size()) ? m_drawnText.text().size() : qsizetype(length);
 }
 
 Label::Laid Label::layOut(double width, double fontScale) const
@@ -153,7 +154,7 @@ Label::Laid Label::layOut(double width, double fontScale) const
 
 Label::Laid Label::layOutAnew(double width, double fontScale, double heightLimit) const
 {
-    QString text = m_text.text();
+    QString text = m_drawnText.text();
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     qsizetype length = firstLengthToLayOut(width, fontScale, heightLimit);
     for (;;) {
@@ -221,7 +222,7 @@ bool Label::showsAsWhole(const Laid& laid, double width, double fontScale) const
     // must already be too wide for the line, or the whole rest might end differently.
     const QTextLine last = laid.layout->lineAt(laid.lineCount - 1);
     const QString rest = laid.layout->text().mid(last.textStart()).replace(QChar::LineSeparator, QLatin1Char(' '));
-    const QFont lineFont = scaledFont(m_text.fontAt(last.textStart(), font()), fontScale);
+    const QFont lineFont = scaledFont(m_drawnText.fontAt(last.textStart(), font()), fontScale);
     return QFontMetricsF(lineFont).horizontalAdvance(rest) > width;
 }
 
@@ -287,7 +288,7 @@ void Label::showEvent(QShowEvent* event)
     View::showEvent(event);
     // Only a text long enough for a window to cut can change its height here.
     const double limit = visibleHeightLimit();
-    if (limit != m_heightLimitUsed && firstLengthToLayOut(width(), 1.0, limit) < m_text.text().size())
+    if (limit != m_heightLimitUsed && firstLengthToLayOut(width(), 1.0, limit) < m_drawnText.text().size())
         updateGeometry();
 }
 
@@ -321,8 +322,8 @@ void Label::paintEvent(QPaintEvent* event)
             continue;
         }
         const int start = line.textStart();
-        const QFont lineFont = scaledFont(m_text.fontAt(start, font()), scale);
-        const QColor lineColour = m_text.colourAt(start, m_textColour);
+        const QFont lineFont = scaledFont(m_drawnText.fontAt(start, font()), scale);
+        const QColor lineColour = m_drawnText.colourAt(start, m_textColour);
         QString rest = laid.layout->text().mid(start).replace(QChar::LineSeparator, QLatin1Char(' '));
         const QFontMetricsF metrics(lineFont);
         const QString elided = metrics.elidedText(rest, Qt::ElideRight, width);

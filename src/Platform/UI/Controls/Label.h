@@ -93,6 +93,9 @@ private:
     QList<QTextLayout::FormatRange> formats(double fontScale, qsizetype length) const;
 
     AttributedString m_text;
+    // What is laid out, measured and drawn: the text with any grapheme cluster too long
+    // to shape in reasonable time cut into pieces (see withOverlongClustersSplit).
+    AttributedString m_drawnText;
     QColor m_textColour = Qt::black;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     int m_numberOfLines = 1;

@@ -46,6 +46,16 @@ public:
     // font first (a label shrinking its text to fit, say).
     QList<QTextLayout::FormatRange> formatRanges(const std::function<QFont(const QFont&)>& adjustFont = {}) const;
 
+    // The text as it is drawn: a grapheme cluster of more than `longestDrawnCluster` code
+    // points is cut into pieces of at most that many by a zero-width space, the runs
+    // following their characters. Shaping a cluster costs far more than in step with its
+    // length (an emoji chained by joiners, a mark stacked on marks), and a text may hold
+    // one of a hundred thousand characters; no real one comes near the bound (the longest
+    // emoji sequences hold about ten code points, a letter a handful of marks), so every
+    // real text is returned as it is. Only for drawing: what is stored keeps its text.
+    AttributedString withOverlongClustersSplit() const;
+    static constexpr int longestDrawnCluster = 32;
+
     bool operator==(const AttributedString&) const = default;
 
 private:
