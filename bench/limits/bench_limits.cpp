@@ -1,8 +1,10 @@
 // Measures what the commands cost on libraries at the limits the README states: a post
-// whose text and comments are as long as a text may be, and a post with a million
-// comments. Each command runs as a process of its own; its wall time and its peak
+// whose text and comments are as long as a text may be (in plain characters, and in one
+// grapheme cluster each: emoji chained by joiners, a letter under a stack of marks), and a
+// post with a million comments. Each command runs as a process of its own; its wall time and its peak
 // resident memory come from the operating system when it ends (wait4), so the figures
-// are those of the command alone, not of this program.
+// are those of the command alone, not of this program. ZIMBLE_BENCH_BINARY names another
+// build to measure instead.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,9 +53,19 @@ QByteArray library(const QString& text, const QString& commentText, int comments
     return json + "]}]}";
 }
 
+// Arabic vowel marks, one after another, all on the letter before them.
+QString stackOfMarks(int count)
+{
+    QString marks;
+    marks.reserve(count);
+    for (int i = 0; i < count; ++i)
+        marks += QChar(0x064B + i % 8);
+    return marks;
+}
+
 Cost run(const QStringList& arguments)
 {
-    std::vector<QByteArray> owned { QByteArray(ZIMBLE_BINARY) };
+    std::vector<QByteArray> owned { qEnvironmentVariable("ZIMBLE_BENCH_BINARY", QStringLiteral(ZIMBLE_BINARY)).toLocal8Bit() };
     for (const QString& argument : arguments)
         owned.push_back(argument.toLocal8Bit());
     std::vector<char*> argv;
@@ -123,6 +135,13 @@ int main(int argc, char* argv[])
     const QString words = QStringLiteral("Words of a long comment ").repeated(textLimit / 24 + 1).left(textLimit);
     measure("texts at the limit: a post of 50,000 emoji and 50 comments of 100,000 characters",
             library(emoji, words, longComments), dir);
+    // One grapheme cluster as long as a text may be, the costliest kind to shape whole.
+    const QString joinedEmoji = QStringList(textLimit / 3, QStringLiteral("😀")).join(QChar(0x200D));
+    measure("a joined chain: a post and 50 comments each of 33,333 emoji joined by zero-width joiners",
+            library(joinedEmoji, joinedEmoji, longComments), dir);
+    const QString stackedMarks = QStringLiteral("ب") + stackOfMarks(80'000);
+    measure("stacked marks: a post and 50 comments each of one letter under 80,000 marks",
+            library(stackedMarks, stackedMarks, longComments), dir);
     measure("a thread of 1,000,000 comments", library(QStringLiteral("A post with many comments"),
                                                        QStringLiteral("A short comment 👏"), threadLength),
             dir);
