@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
@@ -97,7 +98,7 @@ public:
         m_process.start(QStringLiteral(ZIMBLE_BINARY),
                         QStringList { "serve", "--listen", "127.0.0.1:0" } + options);
         // The port it took is on its first line.
-        static const QRegularExpression portLine(QStringLiteral("port (\\d+)\\."));
+        static const QRegularExpression portLine(QStringLiteral("port (\\d+) "));
         QByteArray out;
         while (!portLine.match(QString::fromUtf8(out)).hasMatch() && m_process.waitForReadyRead(30000))
             out += m_process.readAllStandardOutput();
@@ -190,6 +191,109 @@ QString tokenFile(const QTemporaryDir& folder, const QByteArray& content, QFile:
 
 constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
+// A post whose text is one chain of `count` emoji joined by zero-width joiners: one
+// enormous cluster of letters, which no real text holds.
+QByteArray joinerChainDocument(int count)
+{
+    QStringList emoji(count, QStringLiteral("\U0001F468"));
+    return postOf({ { "theme", "twitter" }, { "text", emoji.join(QChar(0x200D)) } });
+}
+
+// 3,000,000 empty comments: a small document that takes gigabytes to read and store.
+QByteArray manyEmptyCommentsDocument()
+{
+    QByteArray comments;
+    comments.reserve(9'000'000);
+    for (int n = 0; n < 3'000'000; ++n)
+        comments += n == 0 ? "{}" : ",{}";
+    return R"({"format":"zimble-library","version":3,"posts":[{"theme":"twitter","comments":[)" + comments + "]}]}";
+}
+
+// An HTTP answer as it came over a socket of our own.
+struct RawAnswer
+{
+    QByteArray statusLine;
+    QMap<QByteArray, QByteArray> headers; // by lower-case name
+    QByteArray body;
+};
+
+// A client that writes requests byte for byte as given, for what a browser or curl
+// would not send, and reads the answers as they come, in order.
+class RawClient
+{
+public:
+    explicit RawClient(quint16 port)
+    {
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+        m_socket.waitForConnected(30000);
+    }
+
+    void send(const QByteArray& bytes)
+    {
+        m_socket.write(bytes);
+        m_socket.waitForBytesWritten(30000);
+    }
+
+    // The next answer; nullopt when the connection closed or nothing came in `waitMs`.
+    std::optional<RawAnswer> next(int waitMs = 60000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        qsizetype headEnd = -1;
+        while ((headEnd = m_buffer.indexOf("\r\n\r\n")) < 0)
+            if (!readMore(waitMs - int(clock.elapsed())))
+                return std::nullopt;
+        RawAnswer answer;
+        const QList<QByteArray> lines = m_buffer.left(headEnd).split('\n');
+        answer.statusLine = lines.first().trimmed();
+        for (const QByteArray& line : lines.mid(1)) {
+            const qsizetype colon = line.indexOf(':');
+            answer.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+        }
+        m_buffer.remove(0, headEnd + 4);
+        // An interim answer has no body; a final one has its length.
+        const qsizetype length = answer.statusLine.contains(" 100 ") ? 0 : answer.headers.value("content-length").toLongLong();
+        while (m_buffer.size() < length)
+            if (!readMore(waitMs - int(clock.elapsed())))
+                return std::nullopt;
+        answer.body = m_buffer.left(length);
+        m_buffer.remove(0, length);
+        return answer;
+    }
+
+    // Whether the service closed the connection within `waitMs`.
+    bool closedWithin(int waitMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < waitMs) {
+            if (m_socket.state() != QAbstractSocket::ConnectedState)
+                return true;
+            m_socket.waitForReadyRead(100);
+            m_buffer += m_socket.readAll();
+        }
+        return m_socket.state() != QAbstractSocket::ConnectedState;
+    }
+
+private:
+    bool readMore(int waitMs)
+    {
+        if (m_socket.bytesAvailable() == 0 && !m_socket.waitForReadyRead(std::max(waitMs, 1)))
+            return false;
+        m_buffer += m_socket.readAll();
+        return true;
+    }
+
+    QTcpSocket m_socket;
+    QByteArray m_buffer;
+};
+
+QByteArray renderRequest(const QByteArray& document, const QByteArray& query = {}, const QByteArray& extraHeaders = {})
+{
+    return "POST /v1/render" + (query.isEmpty() ? QByteArray() : "?" + query) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        + extraHeaders + "Content-Length: " + QByteArray::number(document.size()) + "\r\n\r\n" + document;
+}
+
 } // namespace
 
 // A real client against a real `zimble5 serve`, as a caller of the service sees it.
@@ -211,6 +315,11 @@ private Q_SLOTS:
         QTest::newRow("a file") << QStringList { "serve", example() };
         QTest::newRow("a data folder") << QStringList { "serve", "--data-dir", "/tmp/never" };
         QTest::newRow("serve's option for render") << QStringList { "render", example(), "--out", "/tmp/never", "--queue", "2" };
+        QTest::newRow("no workers") << QStringList { "serve", "--workers", "0" };
+        QTest::newRow("worker memory without a unit") << QStringList { "serve", "--worker-memory", "512" };
+        QTest::newRow("worker memory too small to draw") << QStringList { "serve", "--worker-memory", "16M" };
+        QTest::newRow("no connections") << QStringList { "serve", "--max-connections", "0" };
+        QTest::newRow("an origin with a path") << QStringList { "serve", "--allow-origin", "https://example.com/page" };
     }
 
     void badOptionsAreUsageErrors()
@@ -335,30 +444,21 @@ private Q_SLOTS:
         QVERIFY(service.post(postOf({ { "theme", "twitter" } })).isPng());
     }
 
-    void aBodyFarOverTheLimitIsCutOffWhileItArrives()
+    // A body sent in chunks has no length to refuse at its head: what passes the limit is
+    // dropped as it comes, and the caller answered 413 once it is done.
+    void aChunkedBodyOverTheLimitIsAnswered413()
     {
         Service service({ "--max-body", "1K" });
         QVERIFY(service.isServing());
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, service.port());
-        QVERIFY(socket.waitForConnected(30000));
-        const qint64 bodyBytes = 1024LL * 1024 * 1024;
-        socket.write("POST /v1/render HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: "
-                     + QByteArray::number(bodyBytes) + "\r\n\r\n");
-        // Sent a megabyte at a time until the answer comes: it must come before the gigabyte is sent.
-        const QByteArray piece(1024 * 1024, ' ');
-        QByteArray answer;
-        qint64 sent = 0;
-        while (sent < bodyBytes && !answer.contains("\r\n\r\n") && socket.state() == QAbstractSocket::ConnectedState) {
-            socket.write(piece);
-            socket.waitForBytesWritten(30000);
-            sent += piece.size();
-            answer += socket.readAll();
-        }
-        while (!answer.contains("\r\n\r\n") && socket.waitForReadyRead(30000))
-            answer += socket.readAll();
-        QVERIFY(sent < bodyBytes);
-        QVERIFY2(answer.startsWith("HTTP/1.1 413"), answer.left(200).constData());
+        RawClient client(service.port());
+        QByteArray request("POST /v1/render HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n");
+        const QByteArray chunk(64 * 1024, ' ');
+        for (int n = 0; n < 32; ++n)
+            request += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+        client.send(request + "0\r\n\r\n");
+        const std::optional<RawAnswer> answer = client.next();
+        QVERIFY(answer);
+        QVERIFY2(answer->statusLine.startsWith("HTTP/1.1 413"), answer->statusLine.constData());
         QCOMPARE(service.get(QStringLiteral("/healthz")).status, 200);
     }
 
@@ -423,14 +523,54 @@ private Q_SLOTS:
 
     void aRequestOverItsTimeIsAnswered504()
     {
-        Service service({ "--timeout", "1" });
+        Service service({ "--timeout", "1", "--workers", "1" });
         QVERIFY(service.isServing());
         const Answer answer = service.post(slowDocument());
         QCOMPARE(answer.status, 504);
-        QVERIFY(!answer.json().value(QStringLiteral("error")).toString().isEmpty());
-        // The render it could not stop still ran to its end; the service goes on.
+        QCOMPARE(answer.json().value(QStringLiteral("limit")).toString(), QStringLiteral("time"));
+        // Its worker was killed and replaced: the next caller is drawn by a fresh one.
         QVERIFY(service.waitForQueueLength(0));
         QVERIFY(service.post(onePostOfTheExample(0)).isPng());
+        QVERIFY(service.get(QStringLiteral("/metrics")).body.contains("zimble5_worker_replacements_total{reason=\"time\"} 1\n"));
+    }
+
+    // Only the worker drawing it pays for a document that eats memory; its caller is told which limit it passed.
+    void aDocumentOverTheWorkersMemoryIsAnswered413()
+    {
+        Service service({ "--worker-memory", "256M", "--workers", "1", "--timeout", "300" });
+        QVERIFY(service.isServing());
+        QNetworkReply* huge = service.startPost(manyEmptyCommentsDocument());
+        const Answer health = service.get(QStringLiteral("/healthz"));
+        QCOMPARE(health.status, 200);
+        const Answer answer = answerOf(huge);
+        QCOMPARE(answer.status, 413);
+        QCOMPARE(answer.json().value(QStringLiteral("limit")).toString(), QStringLiteral("memory"));
+        QVERIFY(service.post(onePostOfTheExample(0)).isPng());
+        QVERIFY(service.get(QStringLiteral("/metrics")).body.contains("zimble5_worker_replacements_total{reason=\"memory\"} 1\n"));
+    }
+
+    // A chain of joined emoji far longer than any real one is drawn in the time of an ordinary text.
+    void aLongJoinerChainIsDrawnInTime()
+    {
+        Service service({ "--timeout", "10" });
+        QVERIFY(service.isServing());
+        const Answer answer = service.post(joinerChainDocument(33'333));
+        QCOMPARE(answer.status, 200);
+        QVERIFY(answer.isPng());
+    }
+
+    void readinessFollowsTheQueue()
+    {
+        Service service({ "--queue", "1", "--workers", "1" });
+        QVERIFY(service.isServing());
+        QCOMPARE(service.get(QStringLiteral("/readyz")).status, 200);
+        QNetworkReply* taken = service.startPost(slowDocument());
+        QVERIFY(service.waitForQueueLength(1));
+        const Answer busy = service.get(QStringLiteral("/readyz"));
+        QCOMPARE(busy.status, 503);
+        QCOMPARE(service.get(QStringLiteral("/healthz")).status, 200);
+        QVERIFY(answerOf(taken).isPng());
+        QCOMPARE(service.get(QStringLiteral("/readyz")).status, 200);
     }
 
     void healthAndMetrics()
@@ -455,7 +595,7 @@ private Q_SLOTS:
 
     void sigtermAnswersWhatWasTakenAndExitsZero()
     {
-        Service service;
+        Service service({ "--workers", "1" });
         QVERIFY(service.isServing());
         QNetworkReply* first = service.startPost(slowDocument());
         QVERIFY(service.waitForQueueLength(1));
@@ -468,6 +608,142 @@ private Q_SLOTS:
         QVERIFY(service.process().waitForFinished(60000));
         QCOMPARE(service.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(service.process().exitCode(), 0);
+    }
+
+    // Two requests sent at once on one connection are answered in the order they were sent,
+    // each with its own picture, though two workers draw them side by side.
+    void pipelinedRequestsAreAnsweredInOrder()
+    {
+        Service service({ "--workers", "2" });
+        QVERIFY(service.isServing());
+        const QByteArray library = fileBytes(example());
+        // The slower first: its answer would come second if answers went out as they were done.
+        const QByteArray first = service.post(library, QStringLiteral("post=6")).body;
+        const QByteArray second = service.post(library, QStringLiteral("post=2&scale=1")).body;
+        QVERIFY(!first.isEmpty() && !second.isEmpty() && first != second);
+        RawClient client(service.port());
+        client.send(renderRequest(library, "post=6") + renderRequest(library, "post=2&scale=1"));
+        const std::optional<RawAnswer> one = client.next();
+        const std::optional<RawAnswer> two = client.next();
+        QVERIFY(one && two);
+        QVERIFY(one->body == first);
+        QVERIFY(two->body == second);
+    }
+
+    // What the service answers to heads no browser or curl sends, and whether it closes the connection after.
+    void rawHeads_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QByteArray>("header"); // "name: value" the answer must carry, if any
+
+        const QByteArray post = onePostOfTheExample(0);
+        QByteArray manyFields;
+        for (int n = 0; n < 101; ++n)
+            manyFields += "X-Field-" + QByteArray::number(n) + ": x\r\n";
+        QTest::newRow("HTTP/1.0") << QByteArray("GET /healthz HTTP/1.0\r\n\r\n") << QByteArray("200") << true << QByteArray();
+        QTest::newRow("Connection: close") << QByteArray("GET /healthz HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n")
+                                           << QByteArray("200") << true << QByteArray();
+        QTest::newRow("kept alive") << QByteArray("GET /healthz HTTP/1.1\r\nHost: a\r\n\r\n") << QByteArray("200") << false
+                                    << QByteArray();
+        QTest::newRow("a wrong method") << QByteArray("DELETE /v1/render HTTP/1.1\r\nHost: a\r\n\r\n") << QByteArray("405") << false
+                                        << QByteArray("allow: POST, OPTIONS");
+        QTest::newRow("a wrong method for health") << QByteArray("POST /healthz HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\n\r\n")
+                                                   << QByteArray("405") << false << QByteArray("allow: GET, HEAD");
+        QTest::newRow("nothing there") << QByteArray("GET /v2/render HTTP/1.1\r\nHost: a\r\n\r\n") << QByteArray("404") << false
+                                       << QByteArray();
+        QTest::newRow("101 header fields")
+            << QByteArray("GET /healthz HTTP/1.1\r\nHost: a\r\n" + manyFields + "\r\n") << QByteArray("431") << false << QByteArray();
+        QTest::newRow("a head of 70 KB")
+            << QByteArray("GET /healthz HTTP/1.1\r\nHost: a\r\nX-Long: " + QByteArray(70 * 1024, 'x') + "\r\n\r\n")
+            << QByteArray("431") << false << QByteArray();
+        QTest::newRow("a head of 1 MB")
+            << QByteArray("GET /healthz HTTP/1.1\r\nHost: a\r\nX-Long: " + QByteArray(1024 * 1024, 'x') + "\r\n\r\n")
+            << QByteArray("431") << true << QByteArray();
+        QTest::newRow("two different lengths")
+            << QByteArray("POST /v1/render HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\nContent-Length: 50\r\n\r\nhello")
+            << QByteArray("400") << true << QByteArray();
+        QTest::newRow("a length over the limit, no body sent")
+            << QByteArray("POST /v1/render HTTP/1.1\r\nHost: a\r\nContent-Length: 999999999\r\n\r\n") << QByteArray("413") << true
+            << QByteArray();
+        QTest::newRow("a web page not allowed") << renderRequest(post, {}, "Origin: https://elsewhere.example\r\n") << QByteArray("403")
+                                                << true << QByteArray();
+        QTest::newRow("a web page allowed") << renderRequest(post, {}, "Origin: https://pages.example\r\n") << QByteArray("200")
+                                            << false << QByteArray("access-control-allow-origin: https://pages.example");
+        QTest::newRow("a web page asking first")
+            << QByteArray("OPTIONS /v1/render HTTP/1.1\r\nHost: a\r\nOrigin: https://pages.example\r\n\r\n") << QByteArray("204")
+            << false << QByteArray("access-control-allow-headers: Authorization, Content-Type");
+        QTest::newRow("continue asked for")
+            << QByteArray("POST /v1/render HTTP/1.1\r\nHost: a\r\nExpect: 100-continue\r\nContent-Length: "
+                          + QByteArray::number(post.size()) + "\r\n\r\n")
+            << QByteArray("100") << false << QByteArray();
+    }
+
+    void rawHeads()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, status);
+        QFETCH(bool, closes);
+        QFETCH(QByteArray, header);
+        Service service({ "--allow-origin", "https://pages.example" });
+        QVERIFY(service.isServing());
+        RawClient client(service.port());
+        client.send(request);
+        const std::optional<RawAnswer> answer = client.next();
+        QVERIFY(answer);
+        QVERIFY2(answer->statusLine.startsWith("HTTP/1.1 " + status), answer->statusLine.constData());
+        if (!header.isEmpty()) {
+            const qsizetype colon = header.indexOf(':');
+            QCOMPARE(answer->headers.value(header.left(colon)), header.mid(colon + 2));
+        }
+        QCOMPARE(client.closedWithin(closes ? 5000 : 500), closes);
+        // Nothing of it was taken as a request of its own, and the service goes on.
+        QVERIFY(!client.next(200) || closes);
+        QCOMPARE(service.get(QStringLiteral("/healthz")).status, 200);
+    }
+
+    // The body of a caller who may not ask is never read: the answer comes at the head.
+    void aRefusedCallersBodyIsNotWaitedFor()
+    {
+        QTemporaryDir folder;
+        Service service({ "--token-file", tokenFile(folder, "s3cret-token\n", ownerOnly) });
+        QVERIFY(service.isServing());
+        RawClient client(service.port());
+        client.send("POST /v1/render HTTP/1.1\r\nHost: a\r\nContent-Length: 15000000\r\n\r\n");
+        const std::optional<RawAnswer> answer = client.next();
+        QVERIFY(answer);
+        QVERIFY(answer->statusLine.startsWith("HTTP/1.1 401"));
+        QVERIFY(client.closedWithin(5000));
+    }
+
+    void theBearerSchemeIsNotCaseSensitive()
+    {
+        QTemporaryDir folder;
+        Service service({ "--token-file", tokenFile(folder, "s3cret-token\n", ownerOnly) });
+        QVERIFY(service.isServing());
+        QVERIFY(service.post(onePostOfTheExample(0), {}, "bearer s3cret-token").isPng());
+        QVERIFY(service.post(onePostOfTheExample(0), {}, "BEARER s3cret-token").isPng());
+    }
+
+    // A connection that sends its head too slowly, or nothing at all, is closed, and the
+    // connections of one address are capped, so that idle callers cannot take them all.
+    void slowAndIdleConnectionsAreClosed()
+    {
+        Service service({ "--max-connections", "16" }); // two from one address
+        QVERIFY(service.isServing());
+        RawClient idle(service.port());
+        RawClient slow(service.port());
+        slow.send("POST /v1/render HTTP/1.1\r\n");
+        RawClient third(service.port());
+        QVERIFY(third.closedWithin(5000));
+        for (int second = 0; second < 8; ++second) {
+            slow.send("X");
+            QTest::qWait(1000);
+        }
+        QVERIFY(idle.closedWithin(20000));
+        QVERIFY(slow.closedWithin(20000));
+        QCOMPARE(service.get(QStringLiteral("/healthz")).status, 200);
     }
 };
 

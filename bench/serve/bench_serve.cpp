@@ -1,11 +1,13 @@
 // Loads `zimble5 serve` as callers would: several clients, each with a connection of its
-// own, post the example library's posts one after another for a fixed time, and then
-// again with bad documents mixed in. Prints the throughput, the latency of the pictures
-// (median and 99th percentile), the service's peak resident memory as the system counts
-// it, and whether every answer was what it must be: the very bytes of that post's
-// picture, or a "try again" (429, 503; the client then waits as Retry-After says), and
-// for a bad document a 400. A bad document must never change a good answer nor stop
-// the service.
+// own, post the example library's posts one after another for a fixed time, to a service
+// drawing with one worker and to one drawing with two, and then again to the second with
+// one document in three hostile. Prints the throughput (and two workers' against one),
+// the latency of the pictures (median and 99th percentile), the peak resident memory of
+// the service's whole process tree as sampled while it works, and whether every answer
+// was what it must be: the very bytes of that post's picture, or a "try again" (429, 503;
+// the client then waits as Retry-After says); for a hostile document a refusal naming
+// why (400, 413, 504) or, for one that is only odd, its picture. A hostile document must
+// never change a good answer nor stop the service.
 //
 // ZIMBLE_BENCH_SECONDS sets each round's length (default 60), ZIMBLE_BENCH_CLIENTS the
 // number of clients (default 12, more than the queue holds), ZIMBLE_BENCH_BINARY
@@ -29,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -72,12 +75,25 @@ QByteArray documentOf(const QJsonObject& post)
     return compact(QJsonObject { { "format", "zimble-library" }, { "version", 2 }, { "posts", QJsonArray { post } } });
 }
 
-// Documents the service must refuse with a 400, each a different check.
-QList<QByteArray> badDocuments()
+// 3,000,000 empty comments: nine megabytes that take gigabytes to read and store.
+QByteArray manyEmptyComments()
 {
+    QByteArray comments;
+    for (int n = 0; n < 3'000'000; ++n)
+        comments += n == 0 ? "{}" : ",{}";
+    return R"({"format":"zimble-library","version":3,"posts":[{"theme":"twitter","comments":[)" + comments + "]}]}";
+}
+
+// Documents a careless or hostile caller sends: refused by the reader (400), too large to
+// draw in a worker's memory (413), or one of text no real post holds, which is drawn.
+QList<QByteArray> hostileDocuments()
+{
+    const QString joinerChain = QStringList(33'333, QStringLiteral("\U0001F468")).join(QChar(0x200D));
     return { documentOf({ { "theme", "myspace" } }),
              documentOf({ { "theme", "twitter" }, { "picture", "/etc/hostname" } }),
+             manyEmptyComments(),
              documentOf({ { "theme", "twitter" }, { "counts", QJsonObject { { "likes", -5 } } } }),
+             documentOf({ { "theme", "twitter" }, { "text", joinerChain } }),
              documentOf({ { "theme", "twitter" }, { "picture", "data:image/png;base64,AAAA" } }),
              QByteArray("{\"format\": \"zimble-library\", \"posts\": [") };
 }
@@ -86,7 +102,7 @@ struct Round
 {
     qint64 pictures = 0;
     qint64 busy = 0;     // 429 or 503
-    qint64 refused = 0;  // 400 for a bad document
+    qint64 refused = 0;  // 400, 413 or 504 for a hostile document, or its picture
     qint64 wrong = 0;    // anything else
     std::vector<double> latencies; // of the pictures, in seconds
     double seconds = 0;
@@ -157,7 +173,10 @@ private:
         const QByteArray body = reply->readAll();
         if (status == 429 || status == 503)
             ++m_round.busy;
-        else if (bad && status == 400 && QJsonDocument::fromJson(body).object().contains(QStringLiteral("error")))
+        else if (bad && (status == 400 || status == 413 || status == 504)
+                 && QJsonDocument::fromJson(body).object().contains(QStringLiteral("error")))
+            ++m_round.refused;
+        else if (bad && status == 200 && !QImage::fromData(body, "PNG").isNull())
             ++m_round.refused;
         else if (!bad && status == 200 && body == m_expected.at(index)) {
             ++m_round.pictures;
@@ -190,35 +209,122 @@ double percentile(std::vector<double> values, double fraction)
     return values[std::min(values.size() - 1, size_t(fraction * double(values.size())))];
 }
 
-// The process's peak and present resident memory, in MiB, as the system counts them.
-std::pair<double, double> residentMemory(qint64 pid)
+// The resident memory of a process, in MiB, as the system counts it now.
+double residentMemory(qint64 pid)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
-        return {};
-    double peak = 0;
-    double now = 0;
+        return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
         const QList<QByteArray> words = line.simplified().split(' ');
-        if (words.size() >= 2 && words[0] == "VmHWM:")
-            peak = words[1].toDouble() / 1024;
         if (words.size() >= 2 && words[0] == "VmRSS:")
-            now = words[1].toDouble() / 1024;
+            return words[1].toDouble() / 1024;
     }
-    return { peak, now };
+    return 0;
 }
 
-void report(const char* name, const Round& round, qint64 pid)
+// The resident memory of a process and its children (the service's workers), in MiB.
+double treeMemory(qint64 pid)
 {
-    const auto [peak, now] = residentMemory(pid);
+    double total = residentMemory(pid);
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (children.open(QIODevice::ReadOnly))
+        for (const QByteArray& child : children.readAll().simplified().split(' '))
+            if (!child.isEmpty())
+                total += treeMemory(child.toLongLong());
+    return total;
+}
+
+// Samples the memory of a process tree while it works, for its peak: the processes of a
+// tree peak at different times, so the sum of their own peaks would overstate it.
+class TreeMemory
+{
+public:
+    explicit TreeMemory(qint64 pid)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, pid] { m_peak = std::max(m_peak, treeMemory(pid)); });
+        m_timer.start(100);
+    }
+    double takePeak()
+    {
+        return std::exchange(m_peak, 0.0);
+    }
+
+private:
+    QTimer m_timer;
+    double m_peak = 0;
+};
+
+void report(const char* name, const Round& round, qint64 pid, TreeMemory& memory)
+{
+    const double peak = memory.takePeak();
+    const double now = treeMemory(pid);
     std::printf("%s, %.0f s:\n", name, round.seconds);
     std::printf("  %lld pictures (%.2f a second), %lld busy (503), %lld bad documents refused (400), %lld wrong answers\n",
                 static_cast<long long>(round.pictures), round.pictures / round.seconds, static_cast<long long>(round.busy),
                 static_cast<long long>(round.refused), static_cast<long long>(round.wrong));
     std::printf("  picture latency: median %.3f s, 99th percentile %.3f s\n", percentile(round.latencies, 0.5),
                 percentile(round.latencies, 0.99));
-    std::printf("  service memory: peak %.0f MiB since it started, %.0f MiB now\n", peak, now);
+    std::printf("  service memory, its workers included: peak %.0f MiB in the round, %.0f MiB now\n", peak, now);
     std::fflush(stdout);
+}
+
+// A `zimble5 serve` drawing with `workers` processes, stopped and judged with the bench.
+class Service
+{
+public:
+    Service(const QString& binary, int workers)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_scratch.path());
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(binary, { "serve", "--listen", "127.0.0.1:0", "--workers", QString::number(workers) });
+        static const QRegularExpression portLine(QStringLiteral("port (\\d+) "));
+        QByteArray out;
+        while (!portLine.match(QString::fromUtf8(out)).hasMatch() && m_process.waitForReadyRead(30000))
+            out += m_process.readAllStandardOutput();
+        m_port = portLine.match(QString::fromUtf8(out)).captured(1).toInt();
+        if (m_port == 0)
+            giveUp(QStringLiteral("the service did not start"));
+    }
+
+    int port() const { return m_port; }
+    qint64 pid() const { return m_process.processId(); }
+
+    // Whether it stopped on SIGTERM with status 0.
+    bool stop()
+    {
+        m_process.terminate();
+        return m_process.waitForFinished(120000) && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+
+private:
+    QTemporaryDir m_scratch;
+    QProcess m_process;
+    int m_port = 0;
+};
+
+// Each post's picture, asked for alone: what every later answer must equal.
+QList<QByteArray> picturesOf(const QList<QByteArray>& documents, int port)
+{
+    QList<QByteArray> pictures;
+    QNetworkAccessManager network;
+    for (const QByteArray& document : documents) {
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/v1/render").arg(port)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        QNetworkReply* reply = network.post(request, document);
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        const QByteArray picture = reply->readAll();
+        if (QImage::fromData(picture, "PNG").isNull())
+            giveUp(QStringLiteral("a post of the example library did not come back as a PNG"));
+        pictures.append(picture);
+        reply->deleteLater();
+    }
+    return pictures;
 }
 
 } // namespace
@@ -229,54 +335,31 @@ int main(int argc, char* argv[])
     const int seconds = environmentNumber("ZIMBLE_BENCH_SECONDS", 60);
     const int clients = environmentNumber("ZIMBLE_BENCH_CLIENTS", 12);
     const QString binary = qEnvironmentVariable("ZIMBLE_BENCH_BINARY", QStringLiteral(ZIMBLE_BINARY));
-
-    QTemporaryDir scratch;
-    QProcess service;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch.path());
-    service.setProcessEnvironment(env);
-    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    service.start(binary, { "serve", "--listen", "127.0.0.1:0" });
-    static const QRegularExpression portLine(QStringLiteral("port (\\d+)\\."));
-    QByteArray out;
-    while (!portLine.match(QString::fromUtf8(out)).hasMatch() && service.waitForReadyRead(30000))
-        out += service.readAllStandardOutput();
-    const int port = portLine.match(QString::fromUtf8(out)).captured(1).toInt();
-    if (port == 0)
-        giveUp(QStringLiteral("the service did not start"));
-
-    // Each post's picture, asked for alone first: what every later answer must equal.
     const QList<QByteArray> good = examplePosts();
-    QList<QByteArray> expected;
-    {
-        QNetworkAccessManager network;
-        for (const QByteArray& document : good) {
-            QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/v1/render").arg(port)));
-            request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-            QNetworkReply* reply = network.post(request, document);
-            QEventLoop loop;
-            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-            loop.exec();
-            const QByteArray picture = reply->readAll();
-            if (QImage::fromData(picture, "PNG").isNull())
-                giveUp(QStringLiteral("a post of the example library did not come back as a PNG"));
-            expected.append(picture);
-            reply->deleteLater();
-        }
-    }
-
     std::printf("bench_serve: %d clients posting the %lld example posts to one service, scale 3\n", clients,
                 static_cast<long long>(good.size()));
-    Load load(port, good, expected, badDocuments(), clients);
-    const Round plain = load.run(seconds, false);
-    report("good documents only", plain, service.processId());
-    const Round mixed = load.run(seconds, true);
-    report("one document in three bad", mixed, service.processId());
 
-    service.terminate();
-    const bool stopped = service.waitForFinished(120000) && service.exitStatus() == QProcess::NormalExit
-        && service.exitCode() == 0;
-    std::printf("  the service %s\n", stopped ? "stopped on SIGTERM with status 0" : "did not stop cleanly");
-    return plain.wrong + mixed.wrong == 0 && plain.pictures > 0 && mixed.pictures > 0 && stopped ? 0 : 1;
+    Service oneWorker(binary, 1);
+    const QList<QByteArray> expected = picturesOf(good, oneWorker.port());
+    TreeMemory oneWorkersMemory(oneWorker.pid());
+    const Round alone = Load(oneWorker.port(), good, expected, hostileDocuments(), clients).run(seconds, false);
+    report("one worker, good documents only", alone, oneWorker.pid(), oneWorkersMemory);
+    bool stopped = oneWorker.stop();
+
+    Service twoWorkers(binary, 2);
+    // The same bytes from any worker of any service.
+    if (picturesOf(good, twoWorkers.port()) != expected)
+        giveUp(QStringLiteral("two workers drew other pictures than one"));
+    TreeMemory twoWorkersMemory(twoWorkers.pid());
+    Load load(twoWorkers.port(), good, expected, hostileDocuments(), clients);
+    const Round together = load.run(seconds, false);
+    report("two workers, good documents only", together, twoWorkers.pid(), twoWorkersMemory);
+    const Round hostile = load.run(seconds, true);
+    report("two workers, one document in three hostile", hostile, twoWorkers.pid(), twoWorkersMemory);
+    stopped = twoWorkers.stop() && stopped;
+
+    const double ratio = (together.pictures / together.seconds) / std::max(alone.pictures / alone.seconds, 1e-9);
+    std::printf("pictures a second, two workers against one: %.2fx (goal: at least 1.7x)\n", ratio);
+    std::printf("  the services %s\n", stopped ? "stopped on SIGTERM with status 0" : "did not stop cleanly");
+    return alone.wrong + together.wrong + hostile.wrong == 0 && together.pictures > 0 && hostile.pictures > 0 && stopped ? 0 : 1;
 }

@@ -586,7 +586,9 @@ RenderService::Reply RenderService::readiness() const
 {
     // Each render's store goes in a scratch folder of the temporary folder.
     const bool canWriteScratch = QFileInfo(QDir::tempPath()).isWritable();
-    const bool hasRoom = m_pool.busyWorkers() < m_pool.runningWorkers() || m_taken < m_settings.queue;
+    // The queue decides whether a render is taken: it counts the renders drawn as well as
+    // those waiting and those whose bodies arrive, so room in it is room for one more.
+    const bool hasRoom = m_taken < m_settings.queue;
     const QString status = m_draining              ? QStringLiteral("stopping")
         : m_pool.runningWorkers() == 0             ? QStringLiteral("no drawing worker is running")
         : !canWriteScratch                         ? QStringLiteral("cannot write the temporary folder %1").arg(QDir::tempPath())
