@@ -40,6 +40,9 @@ constexpr size_t connectionMemory = 128 * 1024;
 constexpr auto headTimeout = std::chrono::seconds(10);
 // How often the service's thread looks at its connections, timeouts and stop.
 constexpr int loopMilliseconds = 100;
+// A worker is replaced by a fresh one after so many documents, so that whatever a long life
+// gathers (the allocator's pieces, caches) is given back now and then.
+constexpr int documentsPerWorker = 100;
 // Descriptors a service needs beside its connections: its workers' pipes, its own files.
 constexpr rlim_t descriptorsBesideConnections = 128;
 
@@ -197,7 +200,7 @@ struct DaemonCalls
         } else if (*uploadSize > 0) {
             service->takeBody(**exchange, upload, uploadSize);
         } else {
-            service->finishRender(connection, *exchange);
+            service->finishRequest(connection, *exchange);
         }
         return MHD_YES;
     }
@@ -230,7 +233,7 @@ struct DaemonCalls
 RenderService::RenderService(const ServeSettings& settings, std::optional<ServiceToken> token, QByteArray executable)
     : m_settings(settings)
     , m_token(std::move(token))
-    , m_pool({ settings.workers, settings.workerMemoryBytes, 100, std::move(executable) })
+    , m_pool({ settings.workers, settings.workerMemoryBytes, documentsPerWorker, std::move(executable) })
 {
 }
 
@@ -239,6 +242,8 @@ RenderService::~RenderService()
     m_endLoop = true;
     if (m_loop.joinable())
         m_loop.join();
+    // The workers first: what they answer still finds its connection.
+    m_pool.stop();
     if (m_daemon)
         MHD_stop_daemon(m_daemon);
 }
@@ -491,7 +496,7 @@ void RenderService::takeBody(Exchange& exchange, const char* upload, size_t* upl
     *uploadSize = 0;
 }
 
-void RenderService::finishRender(MHD_Connection* connection, const std::shared_ptr<Exchange>& exchange)
+void RenderService::finishRequest(MHD_Connection* connection, const std::shared_ptr<Exchange>& exchange)
 {
     ConnectionWatch* watch = watchOf(connection);
     if (exchange->deferred) {

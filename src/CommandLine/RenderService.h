@@ -55,8 +55,8 @@ private:
     std::optional<Reply> refusalOfHead(MHD_Connection* connection, const QByteArray& path, const QByteArray& method);
     std::optional<Reply> refusalOfRenderHead(MHD_Connection* connection);
     void takeBody(Exchange& exchange, const char* upload, size_t* uploadSize);
-    // The body has arrived: the render goes to a worker, or its answer goes back.
-    void finishRender(MHD_Connection* connection, const std::shared_ptr<Exchange>& exchange);
+    // The request is whole: its answer goes back, or its render goes to a worker.
+    void finishRequest(MHD_Connection* connection, const std::shared_ptr<Exchange>& exchange);
     void requestDone(MHD_Connection* connection, std::shared_ptr<Exchange>* exchange);
     void connectionChanged(MHD_Connection* connection, void** watch, bool opened);
     ConnectionWatch* watchOf(MHD_Connection* connection) const;

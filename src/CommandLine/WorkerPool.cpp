@@ -14,6 +14,11 @@ WorkerPool::WorkerPool(Settings settings)
 
 WorkerPool::~WorkerPool()
 {
+    stop();
+}
+
+void WorkerPool::stop()
+{
     std::deque<Waiting> unanswered;
     {
         std::lock_guard lock(m_mutex);
@@ -23,6 +28,7 @@ WorkerPool::~WorkerPool()
     m_changed.notify_all();
     for (std::thread& thread : m_threads)
         thread.join();
+    m_threads.clear();
     RenderWorker::Outcome stopped;
     stopped.why = QStringLiteral("the service stopped");
     for (Waiting& waiting : unanswered)

@@ -42,6 +42,8 @@ public:
     void submit(workerProtocol::Job job, Clock::time_point deadline, Done done);
     // Answers as timed out the documents that waited past their deadline. From any thread.
     void expireOverdue();
+    // Ends the workers, once those drawing are done; what still waits is answered as not drawn.
+    void stop();
 
     int runningWorkers() const { return m_running; }
     int busyWorkers() const { return m_busy; }
