@@ -34,6 +34,19 @@ bool writeLongLibrary(const QString& path, int posts)
     return writeFileBytes(path, QJsonDocument(library).toJson(QJsonDocument::Compact));
 }
 
+// The posts with each text twelve times over, so that it runs past the window: a long text
+// draws many glyphs, and what they left in the toolkit's font state once showed in the
+// pictures drawn after them.
+QJsonArray withTextsPastTheWindow(QJsonArray posts)
+{
+    for (qsizetype n = 0; n < posts.size(); ++n) {
+        QJsonObject post = posts.at(n).toObject();
+        post["text"] = QStringList(12, post.value("text").toString()).join(' ');
+        posts[n] = post;
+    }
+    return posts;
+}
+
 // The whole listing of a folder, hidden entries included; empty when there is no folder.
 QStringList everythingIn(const QString& folder)
 {
@@ -324,6 +337,43 @@ private Q_SLOTS:
             QCOMPARE(picture.size(), expectedSize);
             QVERIFY2(countDistinctColours(picture) > 4, qPrintable(name));
         }
+    }
+
+    void aPostIsDrawnAlikeWhateverWasDrawnBefore_data()
+    {
+        QTest::addColumn<int>("post");
+        const QJsonArray posts = QJsonDocument::fromJson(fileBytes(example())).object().value("posts").toArray();
+        for (int post = 0; post < posts.size(); ++post)
+            QTest::addRow("%d %s", post + 1, qPrintable(posts.at(post).toObject().value("theme").toString())) << post;
+    }
+
+    // One run draws the post first and then again after each other post of the example
+    // file: every picture of it has the same bytes, so that shares of a file and the
+    // service draw what one run draws.
+    void aPostIsDrawnAlikeWhateverWasDrawnBefore()
+    {
+        QFETCH(int, post);
+        QJsonObject library = QJsonDocument::fromJson(fileBytes(example())).object();
+        const QJsonArray examples = withTextsPastTheWindow(library.value("posts").toArray());
+        QJsonArray posts { examples.at(post) };
+        for (int other = 0; other < examples.size(); ++other)
+            if (other != post)
+                posts << examples.at(other) << examples.at(post);
+        library["posts"] = posts;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("library.json");
+        QVERIFY(writeFileBytes(file, QJsonDocument(library).toJson(QJsonDocument::Compact)));
+        const QString folder = dir.filePath("pictures");
+        const Run result = run({ "render", file, "--out", folder });
+        QCOMPARE(result.exitCode, 0);
+        const QStringList pictures = filesIn(folder);
+        QCOMPARE(pictures.size(), posts.size());
+        const QByteArray first = fileBytes(folder + "/" + pictures.first());
+        QVERIFY(!first.isEmpty());
+        for (qsizetype again = 2; again < pictures.size(); again += 2)
+            QVERIFY2(fileBytes(folder + "/" + pictures.at(again)) == first,
+                     qPrintable(QStringLiteral("%1 differs from %2, drawn after %3")
+                                    .arg(pictures.at(again), pictures.first(), pictures.at(again - 1))));
     }
 
     void exportReplacesNothingUnlessForced()

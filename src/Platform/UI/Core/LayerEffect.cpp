@@ -32,6 +32,20 @@ void softenIntoShadow(QImage& image, const LayerShadow& shadow, qreal dpr)
     }
     image.setDevicePixelRatio(dpr);
 }
+
+// The outline exactly, every point at full precision: two outlines a fraction of a point
+// apart (a corner of 12.5 and one of 12) cast different shadows and must not share one.
+QString outlineKey(const QPainterPath& outline)
+{
+    QString key;
+    key.reserve(outline.elementCount() * 24);
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element element = outline.elementAt(i);
+        key += QString::number(int(element.type)) + QLatin1Char(':') + QString::number(element.x, 'g', 17)
+            + QLatin1Char(',') + QString::number(element.y, 'g', 17) + QLatin1Char(' ');
+    }
+    return key;
+}
 } // namespace
 
 LayerEffect::LayerEffect(QObject* parent)
@@ -94,10 +108,11 @@ QRectF LayerEffect::boundingRectFor(const QRectF& sourceRect) const
 
 QPixmap LayerEffect::shadowPixmap(const QSize& size, qreal dpr)
 {
-    const QString key = QStringLiteral("%1x%2@%3/%4/%5/%6")
-                            .arg(size.width()).arg(size.height()).arg(dpr)
-                            .arg(m_shadow.radius).arg(m_shadow.colour.name(QColor::HexArgb))
-                            .arg(qHash(m_shadowOutline.toFillPolygon().toPolygon()));
+    // Everything the blurred picture depends on; opacity and offset apply when it is drawn.
+    const QString key = QStringLiteral("%1x%2@%3/%4/%5/").arg(size.width()).arg(size.height())
+                            .arg(QString::number(dpr, 'g', 17), QString::number(m_shadow.radius, 'g', 17),
+                                 m_shadow.colour.name(QColor::HexArgb))
+                        + outlineKey(m_shadowOutline);
     if (key == m_shadowCacheKey)
         return m_shadowCache;
     // Views of one kind (the cards of a list) share their shadow: it is blurred once.
