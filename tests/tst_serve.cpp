@@ -668,7 +668,7 @@ private Q_SLOTS:
             << QByteArray("POST /v1/render HTTP/1.1\r\nHost: a\r\nContent-Length: 999999999\r\n\r\n") << QByteArray("413") << true
             << QByteArray();
         QTest::newRow("a web page not allowed") << renderRequest(post, {}, "Origin: https://elsewhere.example\r\n") << QByteArray("403")
-                                                << true << QByteArray();
+                                                << false << QByteArray();
         QTest::newRow("a web page allowed") << renderRequest(post, {}, "Origin: https://pages.example\r\n") << QByteArray("200")
                                             << false << QByteArray("access-control-allow-origin: https://pages.example");
         QTest::newRow("a web page asking first")
@@ -703,18 +703,28 @@ private Q_SLOTS:
         QCOMPARE(service.get(QStringLiteral("/healthz")).status, 200);
     }
 
-    // The body of a caller who may not ask is never read: the answer comes at the head.
-    void aRefusedCallersBodyIsNotWaitedFor()
+    // The body of a caller who may not ask is never held: one that waits for the go-ahead
+    // is answered at its head and never sends it; one that sends it at once has it dropped
+    // as it comes, and its answer after it, on a connection that carries on.
+    void aRefusedCallersBodyIsNotHeld()
     {
         QTemporaryDir folder;
         Service service({ "--token-file", tokenFile(folder, "s3cret-token\n", ownerOnly) });
         QVERIFY(service.isServing());
-        RawClient client(service.port());
-        client.send("POST /v1/render HTTP/1.1\r\nHost: a\r\nContent-Length: 15000000\r\n\r\n");
-        const std::optional<RawAnswer> answer = client.next();
-        QVERIFY(answer);
-        QVERIFY(answer->statusLine.startsWith("HTTP/1.1 401"));
-        QVERIFY(client.closedWithin(5000));
+        RawClient waiting(service.port());
+        waiting.send("POST /v1/render HTTP/1.1\r\nHost: a\r\nExpect: 100-continue\r\nContent-Length: 15000000\r\n\r\n");
+        const std::optional<RawAnswer> atHead = waiting.next();
+        QVERIFY(atHead);
+        QVERIFY2(atHead->statusLine.startsWith("HTTP/1.1 401"), atHead->statusLine.constData());
+        QVERIFY(waiting.closedWithin(5000));
+
+        RawClient sending(service.port());
+        sending.send(renderRequest(QByteArray(15'000'000, ' ')) + "GET /healthz HTTP/1.1\r\nHost: a\r\n\r\n");
+        const std::optional<RawAnswer> afterBody = sending.next();
+        const std::optional<RawAnswer> next = sending.next();
+        QVERIFY(afterBody && next);
+        QVERIFY2(afterBody->statusLine.startsWith("HTTP/1.1 401"), afterBody->statusLine.constData());
+        QVERIFY2(next->statusLine.startsWith("HTTP/1.1 200"), next->statusLine.constData());
     }
 
     void theBearerSchemeIsNotCaseSensitive()

@@ -14,6 +14,7 @@
 // another build to measure.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -227,11 +228,16 @@ double residentMemory(qint64 pid)
 double treeMemory(qint64 pid)
 {
     double total = residentMemory(pid);
-    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
-    if (children.open(QIODevice::ReadOnly))
-        for (const QByteArray& child : children.readAll().simplified().split(' '))
-            if (!child.isEmpty())
-                total += treeMemory(child.toLongLong());
+    // A child is listed under the thread that started it: the service starts its workers
+    // from threads of its own.
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(tasks.filePath(task + QStringLiteral("/children")));
+        if (children.open(QIODevice::ReadOnly))
+            for (const QByteArray& child : children.readAll().simplified().split(' '))
+                if (!child.isEmpty())
+                    total += treeMemory(child.toLongLong());
+    }
     return total;
 }
 

@@ -113,6 +113,11 @@ bool hasBody(MHD_Connection* connection)
     return (!length.isEmpty() && length.trimmed() != "0") || !headerValue(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).isEmpty();
 }
 
+bool expectsContinue(MHD_Connection* connection)
+{
+    return headerValue(connection, MHD_HTTP_HEADER_EXPECT).trimmed().toLower() == "100-continue";
+}
+
 // "bearer TOKEN" is "Bearer TOKEN": a scheme's name is not case-sensitive.
 QByteArray withBearerSpelledOut(const QByteArray& authorization)
 {
@@ -156,8 +161,9 @@ struct RenderService::Reply
     QByteArray body;
     QByteArray type;
     QList<std::pair<QByteArray, QByteArray>> headers;
-    double drawSeconds = -1; // of a picture drawn
-    bool counted = false;    // in the figures already
+    double drawSeconds = -1;  // of a picture drawn
+    bool counted = false;     // in the figures already
+    bool endsRequest = false; // sent at once, the body unread, and the connection closed after it
 };
 
 // One connection as the timeouts see it: what it is doing and since when.
@@ -378,15 +384,23 @@ void RenderService::takeHead(MHD_Connection* connection, const QByteArray& path,
 {
     ConnectionWatch* watch = watchOf(connection);
     auto exchange = std::make_shared<Exchange>();
+    const bool bodyComes = hasBody(connection);
     if (std::optional<Reply> refusal = refusalOfHead(connection, path, method)) {
-        if (hasBody(connection)) {
-            // Answered before its body is read: the body is dropped and the connection closes after the answer.
+        // A caller that waits for a go-ahead before it sends its body is answered now, and so
+        // is one whose body is too large or of no clear length: the body is never read, and the
+        // connection closes after the answer. Any other caller is already sending its body,
+        // which is dropped as it comes: closed on it, the caller would lose the answer.
+        if (bodyComes && (refusal->endsRequest || expectsContinue(connection))) {
             *state = answeredAtHead;
             if (watch)
                 watch->stage = ConnectionWatch::Stage::answering;
             return send(connection, std::move(*refusal));
         }
         exchange->deferred = std::move(refusal);
+        if (watch && bodyComes) {
+            watch->stage = ConnectionWatch::Stage::receivingBody;
+            watch->since = Clock::now();
+        }
     } else if (path != "/v1/render") {
         exchange->deferred = path == "/healthz" ? health() : path == "/readyz" ? readiness() : metrics();
     } else {
@@ -443,12 +457,18 @@ std::optional<RenderService::Reply> RenderService::refusalOfHead(MHD_Connection*
     if (std::optional<Reply> refusal = refusalOfRenderHead(connection))
         return refusal;
     const qsizetype distinctLengths = QSet<QByteArray>(shape.contentLengths.cbegin(), shape.contentLengths.cend()).size();
-    if (distinctLengths > 1 || (shape.chunked && !shape.contentLengths.isEmpty()))
-        return refuse(MHD_HTTP_BAD_REQUEST, QStringLiteral("the length of the body is given twice, in different ways"));
+    if (distinctLengths > 1 || (shape.chunked && !shape.contentLengths.isEmpty())) {
+        Reply ambiguous = refuse(MHD_HTTP_BAD_REQUEST, QStringLiteral("the length of the body is given twice, in different ways"));
+        ambiguous.endsRequest = true;
+        return ambiguous;
+    }
     bool lengthKnown = false;
     const qint64 length = shape.contentLengths.value(0).toLongLong(&lengthKnown);
-    if (lengthKnown && length > m_settings.maxBodyBytes)
-        return refuse(MHD_HTTP_CONTENT_TOO_LARGE, QStringLiteral("the document is larger than %1 bytes").arg(m_settings.maxBodyBytes));
+    if (lengthKnown && length > m_settings.maxBodyBytes) {
+        Reply tooLarge = refuse(MHD_HTTP_CONTENT_TOO_LARGE, QStringLiteral("the document is larger than %1 bytes").arg(m_settings.maxBodyBytes));
+        tooLarge.endsRequest = true;
+        return tooLarge;
+    }
     if (!numberIn(connection, "scale", smallestScale, largestScale, defaultScale))
         return refuse(MHD_HTTP_BAD_REQUEST, QStringLiteral("must be a number from 1 to 4"), QStringLiteral("?scale"));
     const std::optional<double> post = numberIn(connection, "post", 1, INT_MAX, 0);

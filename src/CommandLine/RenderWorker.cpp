@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -38,12 +37,6 @@ constexpr auto stopGrace = std::chrono::seconds(2);
     char* const arguments[] = { const_cast<char*>(executable), const_cast<char*>("serve-worker"), nullptr };
     ::execv(executable, arguments);
     ::_exit(127);
-}
-
-int millisecondsUntil(RenderWorker::Clock::time_point deadline)
-{
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - RenderWorker::Clock::now()).count();
-    return int(std::clamp<long long>(left, 0, 60 * 60 * 1000));
 }
 
 } // namespace
@@ -85,9 +78,9 @@ bool RenderWorker::start(QString* error)
     m_toWorker = jobs[1];
     m_fromWorker = answers[0];
     // The worker says it is ready with an empty frame once it can draw.
-    QByteArray ready;
     bool timedOut = false;
-    if (readFrame(ready, Clock::now() + readyTimeout, &timedOut) && ready.isEmpty())
+    const std::optional<QByteArray> ready = workerProtocol::readFrame(m_fromWorker, 0, Clock::now() + readyTimeout, &timedOut);
+    if (ready && ready->isEmpty())
         return true;
     kill();
     const QString how = reap();
@@ -99,10 +92,11 @@ bool RenderWorker::start(QString* error)
 RenderWorker::Outcome RenderWorker::draw(const workerProtocol::Job& job, Clock::time_point deadline)
 {
     Outcome outcome;
-    QByteArray payload;
     bool timedOut = false;
-    if (workerProtocol::writeAll(m_toWorker, workerProtocol::frame(job)) && readFrame(payload, deadline, &timedOut)) {
-        if (std::optional<workerProtocol::Answer> answer = workerProtocol::readAnswer(payload)) {
+    std::optional<QByteArray> payload;
+    if (workerProtocol::writeAll(m_toWorker, workerProtocol::frame(job))
+        && (payload = workerProtocol::readFrame(m_fromWorker, largestAnswerBytes, deadline, &timedOut))) {
+        if (std::optional<workerProtocol::Answer> answer = workerProtocol::readAnswer(*payload)) {
             outcome.answer = std::move(*answer);
             if (outcome.answer.kind != workerProtocol::Answer::Kind::outOfMemory) {
                 outcome.ending = Outcome::Ending::answered;
@@ -178,38 +172,4 @@ void RenderWorker::closeChannels()
             ::close(*fd);
             *fd = -1;
         }
-}
-
-bool RenderWorker::readFrame(QByteArray& payload, Clock::time_point deadline, bool* timedOut)
-{
-    char length[workerProtocol::lengthBytes];
-    if (!readBefore(length, sizeof length, deadline, timedOut))
-        return false;
-    const qint64 size = workerProtocol::payloadLength(length, largestAnswerBytes);
-    if (size < 0)
-        return false;
-    payload.resize(size);
-    return readBefore(payload.data(), size, deadline, timedOut);
-}
-
-bool RenderWorker::readBefore(char* into, qint64 count, Clock::time_point deadline, bool* timedOut)
-{
-    qint64 done = 0;
-    while (done < count) {
-        pollfd ready { m_fromWorker, POLLIN, 0 };
-        const int polled = ::poll(&ready, 1, millisecondsUntil(deadline));
-        if (polled < 0 && errno == EINTR)
-            continue;
-        if (polled == 0) {
-            *timedOut = true;
-            return false;
-        }
-        const ssize_t got = ::read(m_fromWorker, into + done, size_t(count - done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        done += got;
-    }
-    return true;
 }

@@ -16,7 +16,7 @@
 class RenderWorker
 {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = workerProtocol::Clock;
 
     struct Outcome
     {
@@ -49,9 +49,6 @@ private:
     // Waits for the process that is ending and says how it ended.
     QString reap(bool* outOfMemory = nullptr);
     void kill();
-    // The answer's payload, read before `deadline`; false when the time ran out or the process ended.
-    bool readFrame(QByteArray& payload, Clock::time_point deadline, bool* timedOut);
-    bool readBefore(char* into, qint64 count, Clock::time_point deadline, bool* timedOut);
     void closeChannels();
 
     QByteArray m_executable;

@@ -77,17 +77,9 @@ Answer draw(const workerProtocol::Job& job)
 // something that is no job.
 std::optional<workerProtocol::Job> nextJob()
 {
-    char length[workerProtocol::lengthBytes];
-    if (!workerProtocol::readExactly(STDIN_FILENO, length, sizeof length))
-        return std::nullopt;
     // A little room beside the largest document for the job's other fields.
-    const qint64 size = workerProtocol::payloadLength(length, libraryFormat::maximumFileBytes + 1024);
-    if (size < 0)
-        return std::nullopt;
-    QByteArray payload(size, Qt::Uninitialized);
-    if (!workerProtocol::readExactly(STDIN_FILENO, payload.data(), size))
-        return std::nullopt;
-    return workerProtocol::readJob(payload);
+    const std::optional<QByteArray> payload = workerProtocol::readFrame(STDIN_FILENO, libraryFormat::maximumFileBytes + 1024);
+    return payload ? workerProtocol::readJob(*payload) : std::nullopt;
 }
 
 int work(const CommandRequest&)

@@ -3,9 +3,11 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include <poll.h>
 #include <unistd.h>
 
 namespace workerProtocol {
@@ -38,6 +40,38 @@ std::optional<Message> unframed(const QByteArray& payload, Read read)
     if (stream.status() != QDataStream::Ok || !stream.atEnd())
         return std::nullopt;
     return message;
+}
+
+int millisecondsUntil(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return int(std::clamp<long long>(left, 0, 60 * 60 * 1000));
+}
+
+// Reads `count` bytes; with a deadline, waits for them no longer than it.
+bool readExactly(int fd, char* into, qint64 count, std::optional<Clock::time_point> deadline, bool* timedOut)
+{
+    qint64 done = 0;
+    while (done < count) {
+        if (deadline) {
+            pollfd ready { fd, POLLIN, 0 };
+            const int polled = ::poll(&ready, 1, millisecondsUntil(*deadline));
+            if (polled < 0 && errno == EINTR)
+                continue;
+            if (polled == 0) {
+                if (timedOut)
+                    *timedOut = true;
+                return false;
+            }
+        }
+        const ssize_t got = ::read(fd, into + done, size_t(count - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += got;
+    }
+    return true;
 }
 
 } // namespace
@@ -80,13 +114,6 @@ std::optional<Answer> readAnswer(const QByteArray& payload)
     return answer;
 }
 
-qint64 payloadLength(const char* lengthBytesOfFrame, qint64 largest)
-{
-    quint64 length = 0;
-    std::memcpy(&length, lengthBytesOfFrame, sizeof length);
-    return length > quint64(largest) ? -1 : qint64(length);
-}
-
 bool writeAll(int fd, const QByteArray& bytes)
 {
     qint64 done = 0;
@@ -101,18 +128,19 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-bool readExactly(int fd, char* into, qint64 count)
+std::optional<QByteArray> readFrame(int fd, qint64 largest, std::optional<Clock::time_point> deadline, bool* timedOut)
 {
-    qint64 done = 0;
-    while (done < count) {
-        const ssize_t got = ::read(fd, into + done, size_t(count - done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        done += got;
-    }
-    return true;
+    char length[lengthBytes];
+    if (!readExactly(fd, length, lengthBytes, deadline, timedOut))
+        return std::nullopt;
+    quint64 size = 0;
+    std::memcpy(&size, length, sizeof size);
+    if (size > quint64(largest))
+        return std::nullopt;
+    QByteArray payload(qsizetype(size), Qt::Uninitialized);
+    if (!readExactly(fd, payload.data(), qint64(size), deadline, timedOut))
+        return std::nullopt;
+    return payload;
 }
 
 } // namespace workerProtocol

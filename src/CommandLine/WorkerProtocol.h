@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 // What the service's front and its drawing workers say to each other over a pipe: the
@@ -37,11 +38,15 @@ std::optional<Job> readJob(const QByteArray& payload);
 std::optional<Answer> readAnswer(const QByteArray& payload);
 
 constexpr qsizetype lengthBytes = 8;
-// The length a frame's first bytes announce; -1 when it is more than any message may be.
-qint64 payloadLength(const char* lengthBytesOfFrame, qint64 largest);
 
-// Whole writes and reads of a descriptor that blocks; false when the other end is gone.
+using Clock = std::chrono::steady_clock;
+
+// Whole writes to a descriptor that blocks; false when the other end is gone.
 bool writeAll(int fd, const QByteArray& bytes);
-bool readExactly(int fd, char* into, qint64 count);
+// The payload of the next frame on `fd`, of at most `largest` bytes; nullopt when the other
+// end is gone, sent something that is no frame, or (with a deadline) did not send it in
+// time, which `timedOut` then says.
+std::optional<QByteArray> readFrame(int fd, qint64 largest, std::optional<Clock::time_point> deadline = {},
+                                    bool* timedOut = nullptr);
 
 } // namespace workerProtocol
