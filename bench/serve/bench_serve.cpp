@@ -266,7 +266,7 @@ void report(const char* name, const Round& round, qint64 pid, TreeMemory& memory
     const double peak = memory.takePeak();
     const double now = treeMemory(pid);
     std::printf("%s, %.0f s:\n", name, round.seconds);
-    std::printf("  %lld pictures (%.2f a second), %lld busy (503), %lld bad documents refused (400), %lld wrong answers\n",
+    std::printf("  %lld pictures (%.2f a second), %lld busy (503), %lld hostile documents answered as they must be, %lld wrong answers\n",
                 static_cast<long long>(round.pictures), round.pictures / round.seconds, static_cast<long long>(round.busy),
                 static_cast<long long>(round.refused), static_cast<long long>(round.wrong));
     std::printf("  picture latency: median %.3f s, 99th percentile %.3f s\n", percentile(round.latencies, 0.5),
