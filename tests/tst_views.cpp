@@ -95,6 +95,35 @@ private Q_SLOTS:
         QCOMPARE(label.isTruncated(width), truncated);
     }
 
+    // Glyphs larger than the toolkit's glyph cache are drawn from outlines: a title at 3x or
+    // 4x must be there all the same, as large as the scale makes it.
+    void largeTextIsDrawnAtEveryScale_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("3x, 72 pixels") << 3.0;
+        QTest::newRow("4x, 96 pixels") << 4.0;
+    }
+
+    void largeTextIsDrawnAtEveryScale()
+    {
+        QFETCH(double, scale);
+        Label label;
+        label.setFont(SystemFont::regular(24));
+        label.setText(QStringLiteral("Launch day"));
+        label.resize(240, 40);
+        const auto inked = [](const QImage& image) {
+            qsizetype dark = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    dark += qGray(image.pixel(x, y)) < 128;
+            return dark;
+        };
+        const qsizetype atOne = inked(render(label, 1));
+        QVERIFY(atOne > 0);
+        const double ratio = double(inked(render(label, scale))) / (atOne * scale * scale);
+        QVERIFY2(ratio > 0.7 && ratio < 1.3, qPrintable(QString::number(ratio)));
+    }
+
     void aLongTextLaysOutOnlyWhatTheWindowShows_data()
     {
         QTest::addColumn<int>("lines");

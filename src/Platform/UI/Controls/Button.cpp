@@ -1,6 +1,7 @@
 #include "Platform/UI/Controls/Button.h"
 
 #include "Platform/Services/ImageCatalogue.h"
+#include "Platform/UI/Core/OutlineShift.h"
 #include "Platform/UI/Core/SystemFont.h"
 
 #include <QEvent>
@@ -221,6 +222,7 @@ void Button::paintEvent(QPaintEvent* event)
         const QRectF titleRect = placed(QRectF(x, area.top(), titleWidth, area.height()));
         painter.setFont(font);
         painter.setPen(titleColour(state));
+        OutlineShift::settleFor(font, painter);
         painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter, title);
     }
     if (m_keyboardFocus && !isDrawingPicture())

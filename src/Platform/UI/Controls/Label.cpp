@@ -1,5 +1,6 @@
 #include "Platform/UI/Controls/Label.h"
 
+#include "Platform/UI/Core/OutlineShift.h"
 #include "Platform/UI/Core/SystemFont.h"
 
 #include <QEvent>
@@ -318,6 +319,7 @@ void Label::paintEvent(QPaintEvent* event)
         QTextLine line = laid.layout->lineAt(i);
         const bool last = i == lines - 1;
         if (!last || !laid.truncated) {
+            OutlineShift::settleFor(line, painter);
             line.draw(&painter, QPointF(0, top));
             continue;
         }
@@ -351,6 +353,7 @@ void Label::paintEvent(QPaintEvent* event)
         tailLine.setPosition(QPointF(0, line.y()));
         tail.endLayout();
         painter.setPen(lineColour);
+        OutlineShift::settleFor(tailLine, painter);
         tail.draw(&painter, QPointF(0, top));
         painter.setPen(m_textColour);
     }
