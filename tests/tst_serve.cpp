@@ -537,6 +537,9 @@ private Q_SLOTS:
     // Only the worker drawing it pays for a document that eats memory; its caller is told which limit it passed.
     void aDocumentOverTheWorkersMemoryIsAnswered413()
     {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the workers of a sanitized build run without a memory limit");
+#endif
         Service service({ "--worker-memory", "256M", "--workers", "1", "--timeout", "300" });
         QVERIFY(service.isServing());
         QNetworkReply* huge = service.startPost(manyEmptyCommentsDocument());

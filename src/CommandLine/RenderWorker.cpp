@@ -29,8 +29,14 @@ constexpr auto stopGrace = std::chrono::seconds(2);
     // alone, which answers what it took before it ends its workers.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     ::setpgid(0, 0);
+#ifndef __SANITIZE_ADDRESS__
     const struct rlimit limit { memoryLimit, memoryLimit };
     ::setrlimit(RLIMIT_DATA, &limit);
+#else
+    // AddressSanitizer maps terabytes of shadow memory as the process starts: a worker of a
+    // sanitized build could not start under any limit, so it runs without one.
+    (void)memoryLimit;
+#endif
     ::dup2(jobs, STDIN_FILENO);
     ::dup2(answers, STDOUT_FILENO);
     ::close_range(3, ~0U, 0);
