@@ -4,6 +4,7 @@
 #include "Platform/UI/Core/SystemFont.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
@@ -94,6 +95,15 @@ QFont Label::scaledFont(const QFont& base, double fontScale) const
         font.setPointSizeF(font.pointSizeF() * fontScale);
     // A run's font that sets no size at all takes the label's, already scaled.
     return font;
+}
+
+double Label::largestFontPixels() const
+{
+    int largest = QFontInfo(font()).pixelSize();
+    for (const AttributedString::Run& run : m_drawnText.runs())
+        if (run.font)
+            largest = std::max(largest, QFontInfo(*run.font).pixelSize());
+    return largest;
 }
 
 QList<QTextLayout::FormatRange> Label::formats(double fontScale, qsizetype length) const
@@ -313,13 +323,15 @@ void Label::paintEvent(QPaintEvent* event)
     else if (m_alignment & Qt::AlignBottom)
         top = height() - laid.height;
 
+    const bool drawsOutlines = OutlineShift::drawsOutlines(largestFontPixels(), painter);
     const int lines = laid.lineCount;
     // Draw every line but the last as laid out; the last one may need an ellipsis.
     for (int i = 0; i < lines; ++i) {
         QTextLine line = laid.layout->lineAt(i);
         const bool last = i == lines - 1;
         if (!last || !laid.truncated) {
-            OutlineShift::settleFor(line, painter);
+            if (drawsOutlines)
+                OutlineShift::settleFor(line, painter);
             line.draw(&painter, QPointF(0, top));
             continue;
         }
@@ -353,7 +365,8 @@ void Label::paintEvent(QPaintEvent* event)
         tailLine.setPosition(QPointF(0, line.y()));
         tail.endLayout();
         painter.setPen(lineColour);
-        OutlineShift::settleFor(tailLine, painter);
+        if (drawsOutlines)
+            OutlineShift::settleFor(tailLine, painter);
         tail.draw(&painter, QPointF(0, top));
         painter.setPen(m_textColour);
     }

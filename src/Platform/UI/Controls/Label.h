@@ -89,6 +89,8 @@ private:
     double fittingScale(double width) const;
     // The horizontal alignment on screen, after the layout direction.
     Qt::Alignment lineAlignment() const;
+    // The pixel size of the largest font the text is drawn in.
+    double largestFontPixels() const;
     QFont scaledFont(const QFont& base, double fontScale) const;
     QList<QTextLayout::FormatRange> formats(double fontScale, qsizetype length) const;
 

@@ -25,6 +25,11 @@ double deviceScale(const QPainter& painter)
 }
 } // namespace
 
+bool OutlineShift::drawsOutlines(double fontPixels, const QPainter& painter)
+{
+    return fontPixels * deviceScale(painter) > largestCachedGlyphPixels;
+}
+
 void OutlineShift::settleFor(const QTextLine& line, const QPainter& painter)
 {
     for (const QGlyphRun& run : line.glyphRuns())
@@ -38,7 +43,7 @@ void OutlineShift::settleFor(const QFont& font, const QPainter& painter)
 
 void OutlineShift::settle(const QRawFont& font, const QPainter& painter)
 {
-    if (!font.isValid() || font.pixelSize() * deviceScale(painter) <= largestCachedGlyphPixels)
+    if (!font.isValid() || !drawsOutlines(font.pixelSize(), painter))
         return;
     QRawFont settling = font;
     // A font of another size is an engine of its own with nothing cached yet, on the same

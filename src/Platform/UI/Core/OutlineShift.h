@@ -17,6 +17,9 @@ namespace platform {
 class OutlineShift
 {
 public:
+    // Whether text of `fontPixels` pixels would be drawn from outlines with `painter`: the
+    // cheap question to ask before looking at a text's glyphs.
+    static bool drawsOutlines(double fontPixels, const QPainter& painter);
     // Before `line` is drawn with `painter`.
     static void settleFor(const QTextLine& line, const QPainter& painter);
     // Before `font` draws text with `painter`.
