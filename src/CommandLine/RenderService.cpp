@@ -1,19 +1,20 @@
 #include "CommandLine/RenderService.h"
 
 #include "Platform/Services/DebugLog.h"
+#include "Platform/Services/EscapedText.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <climits>
 #include <cmath>
-#include <cstring>
-#include <utility>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <microhttpd.h>
@@ -78,46 +79,6 @@ QByteArray headerValue(MHD_Connection* connection, const char* name)
     return QByteArray(MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name));
 }
 
-// What a request's head holds that limits and smuggling checks look at.
-struct HeadShape
-{
-    int fields = 0;
-    qsizetype bytes = 0;
-    QList<QByteArray> contentLengths;
-    bool chunked = false;
-};
-
-HeadShape shapeOf(MHD_Connection* connection, const char* url)
-{
-    HeadShape shape;
-    shape.bytes = qsizetype(std::strlen(url));
-    MHD_get_connection_values(
-        connection, MHD_HEADER_KIND,
-        [](void* into, MHD_ValueKind, const char* key, const char* value) {
-            auto& shape = *static_cast<HeadShape*>(into);
-            ++shape.fields;
-            shape.bytes += qsizetype(std::strlen(key) + (value ? std::strlen(value) : 0));
-            if (qstricmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0)
-                shape.contentLengths.append(QByteArray(value).trimmed());
-            if (qstricmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0)
-                shape.chunked = true;
-            return MHD_YES;
-        },
-        &shape);
-    return shape;
-}
-
-bool hasBody(MHD_Connection* connection)
-{
-    const QByteArray length = headerValue(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
-    return (!length.isEmpty() && length.trimmed() != "0") || !headerValue(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).isEmpty();
-}
-
-bool expectsContinue(MHD_Connection* connection)
-{
-    return headerValue(connection, MHD_HTTP_HEADER_EXPECT).trimmed().toLower() == "100-continue";
-}
-
 // "bearer TOKEN" is "Bearer TOKEN": a scheme's name is not case-sensitive.
 QByteArray withBearerSpelledOut(const QByteArray& authorization)
 {
@@ -169,12 +130,45 @@ struct RenderService::Reply
 // One connection as the timeouts see it: what it is doing and since when.
 struct RenderService::ConnectionWatch
 {
-    enum class Stage { awaitingHead, receivingBody, drawing, answering };
     int fd = -1;
     Stage stage = Stage::awaitingHead;
     Clock::time_point since = Clock::now();
     bool closed = false; // shut down for being too slow
 };
+
+// What a request's head holds that limits, smuggling checks and the body's handling look at.
+struct RenderService::HeadShape
+{
+    int fields = 0;
+    qsizetype bytes = 0;
+    QList<QByteArray> contentLengths;
+    bool chunked = false;
+    bool expectsContinue = false;
+
+    bool hasBody() const { return chunked || (!contentLengths.isEmpty() && contentLengths.first() != "0"); }
+};
+
+RenderService::HeadShape RenderService::shapeOf(MHD_Connection* connection, const char* url)
+{
+    HeadShape shape;
+    shape.bytes = qsizetype(std::strlen(url));
+    MHD_get_connection_values(
+        connection, MHD_HEADER_KIND,
+        [](void* into, MHD_ValueKind, const char* key, const char* value) {
+            auto& shape = *static_cast<HeadShape*>(into);
+            ++shape.fields;
+            shape.bytes += qsizetype(std::strlen(key) + (value ? std::strlen(value) : 0));
+            if (qstricmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0)
+                shape.contentLengths.append(QByteArray(value).trimmed());
+            if (qstricmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0)
+                shape.chunked = true;
+            if (qstricmp(key, MHD_HTTP_HEADER_EXPECT) == 0)
+                shape.expectsContinue = QByteArray(value).trimmed().toLower() == "100-continue";
+            return MHD_YES;
+        },
+        &shape);
+    return shape;
+}
 
 // A render request from its head to its answer. Shared with the worker pool, which fills
 // in the outcome on a thread of its own.
@@ -228,11 +222,7 @@ struct DaemonCalls
     {
         char line[512];
         std::vsnprintf(line, sizeof line, format, arguments);
-        QString text = QString::fromUtf8(line).trimmed();
-        for (QChar& c : text)
-            if (c.category() == QChar::Other_Control)
-                c = QChar(u'?');
-        platform::DebugLog::debug(QStringLiteral("HTTP: %1").arg(text));
+        platform::DebugLog::debug(QStringLiteral("HTTP: %1").arg(platform::withControlsEscaped(QString::fromUtf8(line).trimmed())));
     }
 };
 
@@ -348,7 +338,6 @@ void RenderService::sweepSlowConnections()
     const Clock::time_point now = Clock::now();
     const auto bodyTimeout = std::chrono::seconds(m_settings.timeoutSeconds);
     for (ConnectionWatch* watch : m_connections) {
-        using Stage = ConnectionWatch::Stage;
         const bool tooSlow = (watch->stage == Stage::awaitingHead && now - watch->since > headTimeout)
             || (watch->stage == Stage::receivingBody && now - watch->since > bodyTimeout);
         if (tooSlow && !watch->closed) {
@@ -374,60 +363,54 @@ void RenderService::connectionChanged(MHD_Connection* connection, void** watch, 
     *watch = nullptr;
 }
 
-RenderService::ConnectionWatch* RenderService::watchOf(MHD_Connection* connection) const
+void RenderService::enterStage(MHD_Connection* connection, Stage stage)
 {
     const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
-    return info ? static_cast<ConnectionWatch*>(info->socket_context) : nullptr;
+    if (auto* watch = info ? static_cast<ConnectionWatch*>(info->socket_context) : nullptr) {
+        watch->stage = stage;
+        watch->since = Clock::now();
+    }
 }
 
 void RenderService::takeHead(MHD_Connection* connection, const QByteArray& path, const QByteArray& method, void** state)
 {
-    ConnectionWatch* watch = watchOf(connection);
     auto exchange = std::make_shared<Exchange>();
-    const bool bodyComes = hasBody(connection);
-    if (std::optional<Reply> refusal = refusalOfHead(connection, path, method)) {
+    const HeadShape shape = shapeOf(connection, path.constData());
+    if (std::optional<Reply> refusal = refusalOfHead(connection, path, method, shape, *exchange)) {
         // A caller that waits for a go-ahead before it sends its body is answered now, and so
         // is one whose body is too large or of no clear length: the body is never read, and the
         // connection closes after the answer. Any other caller is already sending its body,
         // which is dropped as it comes: closed on it, the caller would lose the answer.
-        if (bodyComes && (refusal->endsRequest || expectsContinue(connection))) {
+        if (shape.hasBody() && (refusal->endsRequest || shape.expectsContinue)) {
             *state = answeredAtHead;
-            if (watch)
-                watch->stage = ConnectionWatch::Stage::answering;
+            enterStage(connection, Stage::answering);
             return send(connection, std::move(*refusal));
         }
         exchange->deferred = std::move(refusal);
-        if (watch && bodyComes) {
-            watch->stage = ConnectionWatch::Stage::receivingBody;
-            watch->since = Clock::now();
-        }
+        if (shape.hasBody())
+            enterStage(connection, Stage::receivingBody);
     } else if (path != "/v1/render") {
         exchange->deferred = path == "/healthz" ? health() : path == "/readyz" ? readiness() : metrics();
     } else {
         exchange->render = true;
-        exchange->scale = *numberIn(connection, "scale", smallestScale, largestScale, defaultScale);
-        exchange->post = int(*numberIn(connection, "post", 1, INT_MAX, 0));
         bool lengthKnown = false;
-        const qint64 length = headerValue(connection, MHD_HTTP_HEADER_CONTENT_LENGTH).toLongLong(&lengthKnown);
+        const qint64 length = shape.contentLengths.value(0).toLongLong(&lengthKnown);
         if (lengthKnown)
             exchange->body.reserve(length);
         ++m_exchanges;
-        if (watch) {
-            watch->stage = ConnectionWatch::Stage::receivingBody;
-            watch->since = Clock::now();
-        }
+        enterStage(connection, Stage::receivingBody);
     }
     // The answer goes when the request is whole, so that the connection can carry the next one.
     *state = new std::shared_ptr<Exchange>(std::move(exchange));
 }
 
 std::optional<RenderService::Reply> RenderService::refusalOfHead(MHD_Connection* connection, const QByteArray& path,
-                                                                 const QByteArray& method)
+                                                                 const QByteArray& method, const HeadShape& shape,
+                                                                 Exchange& render)
 {
     const auto refuse = [](unsigned status, const QString& message, const QString& field = {}) {
         return Reply { status, errorJson(message, field) };
     };
-    const HeadShape shape = shapeOf(connection, path.constData());
     if (shape.fields > mostHeaderFields || shape.bytes > largestHead)
         return refuse(MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE,
                       QStringLiteral("a request's head may hold %1 fields and %2 KiB").arg(mostHeaderFields).arg(largestHead / 1024));
@@ -469,11 +452,14 @@ std::optional<RenderService::Reply> RenderService::refusalOfHead(MHD_Connection*
         tooLarge.endsRequest = true;
         return tooLarge;
     }
-    if (!numberIn(connection, "scale", smallestScale, largestScale, defaultScale))
+    const std::optional<double> scale = numberIn(connection, "scale", smallestScale, largestScale, defaultScale);
+    if (!scale)
         return refuse(MHD_HTTP_BAD_REQUEST, QStringLiteral("must be a number from 1 to 4"), QStringLiteral("?scale"));
     const std::optional<double> post = numberIn(connection, "post", 1, INT_MAX, 0);
     if (!post || *post != std::floor(*post))
         return refuse(MHD_HTTP_BAD_REQUEST, QStringLiteral("must be a whole number, 1 for the first post"), QStringLiteral("?post"));
+    render.scale = *scale;
+    render.post = int(*post);
     // The render takes its place in the queue now, before its body is read: a body is only
     // ever held for a render the service has room for.
     if (++m_taken > m_settings.queue) {
@@ -518,31 +504,25 @@ void RenderService::takeBody(Exchange& exchange, const char* upload, size_t* upl
 
 void RenderService::finishRequest(MHD_Connection* connection, const std::shared_ptr<Exchange>& exchange)
 {
-    ConnectionWatch* watch = watchOf(connection);
     if (exchange->deferred) {
-        if (watch)
-            watch->stage = ConnectionWatch::Stage::answering;
+        enterStage(connection, Stage::answering);
         return send(connection, *std::exchange(exchange->deferred, std::nullopt));
     }
     if (exchange->done) {
-        if (watch)
-            watch->stage = ConnectionWatch::Stage::answering;
+        enterStage(connection, Stage::answering);
         return send(connection, replyTo(exchange->outcome));
     }
     if (exchange->submitted)
         return; // woken before its outcome: it stays asleep until then
+    // From here on the render's place in the queue is given back elsewhere than at its end.
+    exchange->submitted = true;
     if (exchange->tooLarge) {
         --m_taken;
-        exchange->submitted = true;
-        exchange->done = true;
-        if (watch)
-            watch->stage = ConnectionWatch::Stage::answering;
+        enterStage(connection, Stage::answering);
         return send(connection, { MHD_HTTP_CONTENT_TOO_LARGE,
                                   errorJson(QStringLiteral("the document is larger than %1 bytes").arg(m_settings.maxBodyBytes)) });
     }
-    exchange->submitted = true;
-    if (watch)
-        watch->stage = ConnectionWatch::Stage::drawing;
+    enterStage(connection, Stage::drawing);
     // Asleep until its worker is done, so that the connection reads nothing more meanwhile.
     MHD_suspend_connection(connection);
     workerProtocol::Job job { std::move(exchange->body), exchange->post, exchange->scale };
@@ -565,10 +545,7 @@ void RenderService::requestDone(MHD_Connection* connection, std::shared_ptr<Exch
     }
     delete exchange;
     // The connection waits for its next request; the head of that one has its time from now.
-    if (ConnectionWatch* watch = watchOf(connection)) {
-        watch->stage = ConnectionWatch::Stage::awaitingHead;
-        watch->since = Clock::now();
-    }
+    enterStage(connection, Stage::awaitingHead);
 }
 
 RenderService::Reply RenderService::replyTo(const RenderWorker::Outcome& outcome)

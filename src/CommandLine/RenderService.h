@@ -45,6 +45,9 @@ private:
     using Clock = std::chrono::steady_clock;
     struct Exchange;
     struct ConnectionWatch;
+    struct HeadShape;
+    // What a connection is doing, for its timeouts.
+    enum class Stage { awaitingHead, receivingBody, drawing, answering };
     struct Reply;
 
     // libmicrohttpd's calls, on the service's thread, reach the members through it.
@@ -52,14 +55,18 @@ private:
 
     // The request's head has arrived: answered at once, or a render taken whose body comes next.
     void takeHead(MHD_Connection* connection, const QByteArray& path, const QByteArray& method, void** exchange);
-    std::optional<Reply> refusalOfHead(MHD_Connection* connection, const QByteArray& path, const QByteArray& method);
+    static HeadShape shapeOf(MHD_Connection* connection, const char* url);
+    // Why the request is refused at its head; nullopt when it is taken, a render's query then read into `render`.
+    std::optional<Reply> refusalOfHead(MHD_Connection* connection, const QByteArray& path, const QByteArray& method,
+                                       const HeadShape& shape, Exchange& render);
     std::optional<Reply> refusalOfRenderHead(MHD_Connection* connection);
     void takeBody(Exchange& exchange, const char* upload, size_t* uploadSize);
     // The request is whole: its answer goes back, or its render goes to a worker.
     void finishRequest(MHD_Connection* connection, const std::shared_ptr<Exchange>& exchange);
     void requestDone(MHD_Connection* connection, std::shared_ptr<Exchange>* exchange);
     void connectionChanged(MHD_Connection* connection, void** watch, bool opened);
-    ConnectionWatch* watchOf(MHD_Connection* connection) const;
+    // The connection is at `stage` from now on.
+    void enterStage(MHD_Connection* connection, Stage stage);
     Reply replyTo(const RenderWorker::Outcome& outcome);
 
     Reply health() const;

@@ -107,6 +107,24 @@ std::optional<int> readWholeNumber(const QString& value, int largest)
     return number;
 }
 
+// Reads `option` into `into` when it is given; false when its value cannot be taken.
+template<typename Value, typename Read>
+bool take(const CommandRequest& request, const QCommandLineOption& option, Read read, Value& into)
+{
+    if (!isGiven(request, option))
+        return true;
+    const auto value = read(given(request, option));
+    if (!value)
+        return false;
+    into = *value;
+    return true;
+}
+
+auto wholeNumberUpTo(int largest)
+{
+    return [largest](const QString& value) { return readWholeNumber(value, largest); };
+}
+
 } // namespace
 
 std::optional<ServeSettings> ServeSettings::from(const CommandRequest& request, QString* error)
@@ -119,53 +137,25 @@ std::optional<ServeSettings> ServeSettings::from(const CommandRequest& request, 
     };
     if (isGiven(request, CommandOptions::listen()) && !readListen(given(request, CommandOptions::listen()), settings))
         return refuse(QStringLiteral("--listen must be ADDRESS:PORT, like 127.0.0.1:8080 or [::1]:8080."));
-    if (isGiven(request, CommandOptions::maxBody())) {
-        const std::optional<qint64> bytes = readSize(given(request, CommandOptions::maxBody()));
-        if (!bytes)
-            return refuse(QStringLiteral("--max-body must be a size from 1 byte to %1M, like 16M or 512K.")
-                              .arg(libraryFormat::maximumFileBytes / (1024 * 1024)));
-        settings.maxBodyBytes = *bytes;
-    }
-    if (isGiven(request, CommandOptions::queue())) {
-        const std::optional<int> queue = readWholeNumber(given(request, CommandOptions::queue()), largestQueue);
-        if (!queue)
-            return refuse(QStringLiteral("--queue must be a whole number from 1 to %1.").arg(largestQueue));
-        settings.queue = *queue;
-    }
-    if (isGiven(request, CommandOptions::timeout())) {
-        const std::optional<int> seconds = readWholeNumber(given(request, CommandOptions::timeout()), longestTimeoutSeconds);
-        if (!seconds)
-            return refuse(QStringLiteral("--timeout must be a whole number of seconds from 1 to %1.").arg(longestTimeoutSeconds));
-        settings.timeoutSeconds = *seconds;
-    }
+    if (!take(request, CommandOptions::maxBody(), readSize, settings.maxBodyBytes))
+        return refuse(QStringLiteral("--max-body must be a size from 1 byte to %1M, like 16M or 512K.")
+                          .arg(libraryFormat::maximumFileBytes / (1024 * 1024)));
+    if (!take(request, CommandOptions::queue(), wholeNumberUpTo(largestQueue), settings.queue))
+        return refuse(QStringLiteral("--queue must be a whole number from 1 to %1.").arg(largestQueue));
+    if (!take(request, CommandOptions::timeout(), wholeNumberUpTo(longestTimeoutSeconds), settings.timeoutSeconds))
+        return refuse(QStringLiteral("--timeout must be a whole number of seconds from 1 to %1.").arg(longestTimeoutSeconds));
     if (isGiven(request, CommandOptions::tokenFile())) {
         settings.tokenFile = given(request, CommandOptions::tokenFile());
         if (settings.tokenFile.isEmpty())
             return refuse(QStringLiteral("--token-file needs a value."));
     }
-    if (isGiven(request, CommandOptions::workers())) {
-        const std::optional<int> workers = readWholeNumber(given(request, CommandOptions::workers()), largestWorkers);
-        if (!workers)
-            return refuse(QStringLiteral("--workers must be a whole number from 1 to %1.").arg(largestWorkers));
-        settings.workers = *workers;
-    }
-    if (isGiven(request, CommandOptions::workerMemory())) {
-        const std::optional<qint64> bytes = readMemory(given(request, CommandOptions::workerMemory()));
-        if (!bytes)
-            return refuse(QStringLiteral("--worker-memory must be a size from 128M to 1024G, like 512M or 2G."));
-        settings.workerMemoryBytes = *bytes;
-    }
-    if (isGiven(request, CommandOptions::maxConnections())) {
-        const std::optional<int> connections = readWholeNumber(given(request, CommandOptions::maxConnections()), largestConnections);
-        if (!connections)
-            return refuse(QStringLiteral("--max-connections must be a whole number from 1 to %1.").arg(largestConnections));
-        settings.maxConnections = *connections;
-    }
-    if (isGiven(request, CommandOptions::allowOrigin())) {
-        const std::optional<QStringList> origins = readOrigins(given(request, CommandOptions::allowOrigin()));
-        if (!origins)
-            return refuse(QStringLiteral("--allow-origin must be origins like https://example.com, separated by commas."));
-        settings.allowedOrigins = *origins;
-    }
+    if (!take(request, CommandOptions::workers(), wholeNumberUpTo(largestWorkers), settings.workers))
+        return refuse(QStringLiteral("--workers must be a whole number from 1 to %1.").arg(largestWorkers));
+    if (!take(request, CommandOptions::workerMemory(), readMemory, settings.workerMemoryBytes))
+        return refuse(QStringLiteral("--worker-memory must be a size from 128M to 1024G, like 512M or 2G."));
+    if (!take(request, CommandOptions::maxConnections(), wholeNumberUpTo(largestConnections), settings.maxConnections))
+        return refuse(QStringLiteral("--max-connections must be a whole number from 1 to %1.").arg(largestConnections));
+    if (!take(request, CommandOptions::allowOrigin(), readOrigins, settings.allowedOrigins))
+        return refuse(QStringLiteral("--allow-origin must be origins like https://example.com, separated by commas."));
     return settings;
 }

@@ -5,6 +5,13 @@
 namespace {
 // How long a worker that cannot start waits before it tries again.
 constexpr auto restartPause = std::chrono::seconds(1);
+
+RenderWorker::Outcome timedOut()
+{
+    RenderWorker::Outcome outcome;
+    outcome.ending = RenderWorker::Outcome::Ending::timedOut;
+    return outcome;
+}
 } // namespace
 
 WorkerPool::WorkerPool(Settings settings)
@@ -70,10 +77,8 @@ void WorkerPool::expireOverdue()
                 ++waiting;
             }
     }
-    RenderWorker::Outcome timedOut;
-    timedOut.ending = RenderWorker::Outcome::Ending::timedOut;
     for (const Done& done : overdue)
-        done(timedOut);
+        done(timedOut());
 }
 
 void WorkerPool::run()
@@ -101,9 +106,7 @@ void WorkerPool::run()
         }
         if (Clock::now() >= next.deadline) {
             // It waited its whole time: nobody is left to take its picture.
-            RenderWorker::Outcome timedOut;
-            timedOut.ending = RenderWorker::Outcome::Ending::timedOut;
-            next.done(timedOut);
+            next.done(timedOut());
             continue;
         }
         ++m_busy;
